@@ -1,0 +1,7 @@
+#include "platform/separator.h"
+
+namespace orvik::platform {
+
+const char kPathSeparator = '\\';
+
+}  // namespace orvik::platform
