@@ -1,0 +1,86 @@
+#include "app/main_dialog.h"
+
+#include "app/about_dialog.h"
+#include "app/plain_list.h"
+#include "files/arguments.h"
+#include "files/folder_listing.h"
+#include "files/path_primitives.h"
+#include "platform/system_metrics.h"
+#include "res/resource_ids.h"
+
+namespace orvik {
+namespace {
+
+constexpr int kPlainRowHeight = 18;
+constexpr unsigned kSysCommandMask = 0xFFF0;  // the low four bits are the system's own
+
+}  // namespace
+
+MainDialog::MainDialog(platform::Window* parent)
+    : Dialog(IDD_ORVIK_MAIN, parent), appIcon(platform::load_icon(IDR_MAINFRAME)) {}
+
+void MainDialog::DoDataExchange(platform::DataExchange& exchange) {
+  exchange.Control(IDC_PLAIN_LIST, plainList);
+  exchange.Text(IDC_PATH_EDIT, editText);
+}
+
+bool MainDialog::OnInitDialog() {
+  Dialog::OnInitDialog();
+
+  if (auto menu = GetSystemMenu()) {
+    const std::string about = platform::load_string(IDS_ABOUTBOX);
+    if (!about.empty()) {
+      menu->AppendSeparator();
+      menu->AppendString(IDM_ABOUTBOX, about);
+    }
+  }
+
+  SetIcon(appIcon, true);
+  SetIcon(appIcon, false);
+
+  plainList.SetItemHeight(0, kPlainRowHeight);
+
+  const orvik::FileList arguments = get_arv();
+  const std::string program = arguments.empty() ? std::string() : arguments.front();
+  FileList = list_folder(dir_part(program));
+  FillPlainList(FileList, &plainList);
+  return true;
+}
+
+// The message table: which handler each control notification reaches.
+void MainDialog::OnControlNotify(int id, int code) {
+  if (id == IDC_PLAIN_LIST && code == platform::kListSelectionChange) OnSelchangePlainList();
+}
+
+// The field shows the clicked row's own path: the plain list sorts its rows,
+// so the row's position in the listing would name another file.
+void MainDialog::OnSelchangePlainList() {
+  UpdateData(true);
+  const int row = plainList.GetCurSel();
+  if (row < 0) return;
+  editText = plainList.GetText(row);
+  UpdateData(false);
+}
+
+bool MainDialog::OnSysCommand(unsigned command, long) {
+  if ((command & kSysCommandMask) != IDM_ABOUTBOX) return false;
+  AboutDialog about;
+  about.DoModal();
+  return true;
+}
+
+bool MainDialog::OnPaint() {
+  if (!IsIconic()) return false;
+  platform::MinimizedPaint paint(*this);
+  paint.EraseIconBackground();
+  const int icon_width = platform::system_metric(platform::SystemMetric::kIconWidth);
+  const int icon_height = platform::system_metric(platform::SystemMetric::kIconHeight);
+  platform::Rect client;
+  GetClientRect(client);
+  paint.DrawIcon(appIcon, (client.width() - icon_width + 1) / 2, (client.height() - icon_height + 1) / 2);
+  return true;
+}
+
+platform::Icon MainDialog::OnQueryDragIcon() { return appIcon; }
+
+}  // namespace orvik

@@ -1,0 +1,37 @@
+// The main dialog, "test ListBox click": the listing of the program's folder
+// in the plain list, and the path of the row last clicked in the edit field.
+#pragma once
+
+#include <string>
+
+#include "files/file_list.h"
+#include "platform/dialog.h"
+#include "platform/list_box.h"
+#include "platform/resources.h"
+
+namespace orvik {
+
+class MainDialog : public platform::Dialog {
+ public:
+  explicit MainDialog(platform::Window* parent = nullptr);
+
+  bool OnInitDialog() override;
+  void DoDataExchange(platform::DataExchange& exchange) override;
+  bool OnSysCommand(unsigned command, long parameter) override;
+  bool OnPaint() override;
+  platform::Icon OnQueryDragIcon() override;
+  void OnControlNotify(int id, int code) override;
+
+  // What the dialog listed at initialisation.
+  const orvik::FileList& Files() const { return FileList; }
+
+ private:
+  void OnSelchangePlainList();
+
+  orvik::FileList FileList;
+  platform::ListBox plainList;
+  std::string editText;
+  platform::Icon appIcon;
+};
+
+}  // namespace orvik

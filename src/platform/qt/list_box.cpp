@@ -1,0 +1,97 @@
+#include "platform/list_box.h"
+
+#include <QFontMetrics>
+
+#include "platform/qt/list_view.h"
+#include "platform/qt/toolkit.h"
+
+namespace orvik::platform {
+namespace {
+
+qt::ListView* view(const Window& list) {
+  return list.HasWindow() ? qobject_cast<qt::ListView*>(static_cast<QWidget*>(list.Handle())) : nullptr;
+}
+
+}  // namespace
+
+bool ListBox::AddString(const std::string& text) {
+  qt::ListView* v = view(*this);
+  if (v == nullptr) return false;
+  v->rows().add(text);
+  return true;
+}
+
+bool ListBox::ResetContent() {
+  qt::ListView* v = view(*this);
+  if (v == nullptr) return false;
+  v->rows().clear();
+  return true;
+}
+
+int ListBox::GetCount() const {
+  const qt::ListView* v = view(*this);
+  return v == nullptr ? 0 : v->rows().count();
+}
+
+std::string ListBox::GetText(int index) const {
+  const qt::ListView* v = view(*this);
+  return v == nullptr ? std::string() : v->rows().text(index);
+}
+
+int ListBox::GetCurSel() const {
+  const qt::ListView* v = view(*this);
+  return v == nullptr ? kNoSelection : v->current_row();
+}
+
+bool ListBox::SetCurSel(int index) {
+  qt::ListView* v = view(*this);
+  if (v == nullptr) return false;
+  v->select_row(index);
+  return index == kNoSelection || (index >= 0 && index < v->rows().count());
+}
+
+// The rows of a list box are all as high as its first (fixed row height).
+bool ListBox::SetItemHeight(int, int height) {
+  qt::ListView* v = view(*this);
+  if (v == nullptr || height <= 0 || height > 255) return false;
+  v->set_row_height(height);
+  return true;
+}
+
+int ListBox::GetItemHeight(int) const {
+  const qt::ListView* v = view(*this);
+  return v == nullptr ? 0 : v->rows().row_height();
+}
+
+int ListBox::GetHorizontalExtent() const {
+  const qt::ListView* v = view(*this);
+  return v == nullptr ? 0 : v->horizontal_extent();
+}
+
+void ListBox::SetHorizontalExtent(int extent) {
+  if (qt::ListView* v = view(*this)) v->set_horizontal_extent(extent);
+}
+
+void ListBox::SetRedraw(bool redraw) {
+  qt::ListView* v = view(*this);
+  if (v == nullptr) return;
+  v->rows().set_deferred(!redraw);
+  v->setUpdatesEnabled(redraw);
+}
+
+struct ListFontMeasure::Context {
+  explicit Context(const QFont& font) : metrics(font) {}
+  QFontMetrics metrics;
+};
+
+ListFontMeasure::ListFontMeasure(const ListBox& list) {
+  if (const qt::ListView* v = view(list)) context_ = std::make_unique<Context>(v->font());
+}
+
+ListFontMeasure::~ListFontMeasure() = default;
+
+int ListFontMeasure::TextWidth(const std::string& text) const {
+  return context_ ? context_->metrics.horizontalAdvance(qt::to_qstring(text)) : 0;
+}
+
+}  // namespace orvik::platform

@@ -1,0 +1,94 @@
+#include "platform/qt/list_model.h"
+
+#include <QSize>
+
+#include <algorithm>
+
+#include "platform/qt/toolkit.h"
+
+namespace orvik::platform::qt {
+
+ListModel::ListModel(bool sorting, QObject* parent) : QAbstractListModel(parent), sorting_(sorting) {
+  collator_.setCaseSensitivity(Qt::CaseInsensitive);
+}
+
+int ListModel::rowCount(const QModelIndex& parent) const {
+  if (parent.isValid()) return 0;
+  return count();
+}
+
+QVariant ListModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= count()) return {};
+  switch (role) {
+    case Qt::DisplayRole:
+      return to_qstring(rows_[static_cast<std::size_t>(index.row())].text);
+    case Qt::SizeHintRole:
+      return QSize(row_width_, row_height_);
+    default:
+      return {};
+  }
+}
+
+std::vector<ListModel::Row>::iterator ListModel::sorted_place(const QCollatorSortKey& key) const {
+  return std::upper_bound(rows_.begin(), rows_.end(), key,
+                          [](const QCollatorSortKey& k, const Row& row) { return k.compare(row.key) < 0; });
+}
+
+void ListModel::add(const std::string& text) {
+  Row row{text, collator_.sortKey(to_qstring(text))};
+  if (!sorting_ || deferred_) {
+    if (!deferred_) beginInsertRows(QModelIndex(), count(), count());
+    rows_.push_back(std::move(row));
+    unsorted_ = sorting_;
+    if (!deferred_) endInsertRows();
+    return;
+  }
+  sort_pending();
+  const auto place = sorted_place(row.key);
+  const int at = static_cast<int>(place - rows_.begin());
+  beginInsertRows(QModelIndex(), at, at);
+  rows_.insert(place, std::move(row));
+  endInsertRows();
+}
+
+void ListModel::clear() {
+  if (!deferred_) beginResetModel();
+  rows_.clear();
+  unsorted_ = false;
+  if (!deferred_) endResetModel();
+}
+
+int ListModel::count() const {
+  sort_pending();
+  return static_cast<int>(rows_.size());
+}
+
+std::string ListModel::text(int row) const {
+  if (row < 0 || row >= count()) return {};
+  return rows_[static_cast<std::size_t>(row)].text;
+}
+
+void ListModel::set_row_size(int width, int height) {
+  row_width_ = width;
+  row_height_ = height;
+  if (!rows_.empty()) emit dataChanged(index(0), index(count() - 1), {Qt::SizeHintRole});
+  emit layoutChanged();
+}
+
+void ListModel::set_deferred(bool deferred) {
+  if (deferred == deferred_) return;
+  if (deferred) beginResetModel();
+  deferred_ = deferred;
+  if (!deferred) {
+    sort_pending();
+    endResetModel();
+  }
+}
+
+void ListModel::sort_pending() const {
+  if (!unsorted_) return;
+  std::stable_sort(rows_.begin(), rows_.end(), [](const Row& a, const Row& b) { return a.key.compare(b.key) < 0; });
+  unsorted_ = false;
+}
+
+}  // namespace orvik::platform::qt

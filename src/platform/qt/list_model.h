@@ -1,0 +1,49 @@
+// The rows of a list box on Linux. A sorting list keeps its rows in collation
+// order (case ignored, as a sorting list box does); while redrawing is off,
+// rows are only appended and are sorted once when it is switched on again,
+// so filling a large list is not quadratic.
+#pragma once
+
+#include <QAbstractListModel>
+#include <QCollator>
+
+#include <string>
+#include <vector>
+
+namespace orvik::platform::qt {
+
+class ListModel : public QAbstractListModel {
+  Q_OBJECT
+
+ public:
+  explicit ListModel(bool sorting, QObject* parent = nullptr);
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+
+  void add(const std::string& text);
+  void clear();
+  int count() const;
+  std::string text(int row) const;
+  void set_row_size(int width, int height);
+  int row_height() const { return row_height_; }
+  void set_deferred(bool deferred);
+
+ private:
+  struct Row {
+    std::string text;
+    QCollatorSortKey key;
+  };
+  void sort_pending() const;
+  std::vector<Row>::iterator sorted_place(const QCollatorSortKey& key) const;
+
+  const bool sorting_;
+  QCollator collator_;
+  mutable std::vector<Row> rows_;
+  mutable bool unsorted_ = false;
+  bool deferred_ = false;
+  int row_width_ = 0;
+  int row_height_ = 16;
+};
+
+}  // namespace orvik::platform::qt

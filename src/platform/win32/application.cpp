@@ -1,0 +1,36 @@
+#include "platform/application.h"
+
+#include <ole2.h>
+#include <windows.h>
+
+namespace orvik::platform {
+namespace {
+
+bool ole_started = false;
+
+}  // namespace
+
+Application::Application() = default;
+
+Application::~Application() {
+  if (ole_started) ::OleUninitialize();
+  ole_started = false;
+}
+
+int Application::Run() {
+  if (!InitInstance()) return 0;
+  MSG message{};
+  while (::GetMessageA(&message, nullptr, 0, 0) > 0) {
+    ::TranslateMessage(&message);
+    ::DispatchMessageA(&message);
+  }
+  return static_cast<int>(message.wParam);
+}
+
+// Hosting embeddable controls, and dragging out later, need OLE on this
+// thread.
+void Application::EnableControlContainer() {
+  if (!ole_started) ole_started = SUCCEEDED(::OleInitialize(nullptr));
+}
+
+}  // namespace orvik::platform

@@ -1,0 +1,160 @@
+#include "platform/dialog.h"
+
+#include <windows.h>
+
+#include <vector>
+
+#include "platform/win32/gdi_handles.h"
+
+namespace orvik::platform {
+
+// Which program objects were bound to controls, so that they let go of their
+// windows when the dialog's window goes.
+struct Dialog::State {
+  std::vector<Window*> bound;
+};
+
+namespace {
+
+HWND hwnd(NativeWindow handle) { return static_cast<HWND>(handle); }
+
+// The dialog procedure: the object arrives with WM_INITDIALOG and is kept in
+// the window's user data for every later message.
+INT_PTR CALLBACK dialog_procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+  if (message == WM_INITDIALOG) {
+    auto* dialog = reinterpret_cast<Dialog*>(l);
+    ::SetWindowLongPtrA(window, DWLP_USER, l);
+    dialog->Attach(window);
+    return dialog->OnInitDialog() ? TRUE : FALSE;
+  }
+  auto* dialog = reinterpret_cast<Dialog*>(::GetWindowLongPtrA(window, DWLP_USER));
+  if (dialog == nullptr) return FALSE;
+  switch (message) {
+    case WM_COMMAND: {
+      const int id = LOWORD(w);
+      const int code = HIWORD(w);
+      if (l == 0 || code == BN_CLICKED) {
+        if (id == kIdOk) return (dialog->OnOK(), TRUE);
+        if (id == kIdCancel) return (dialog->OnCancel(), TRUE);
+      }
+      dialog->OnControlNotify(id, code);
+      return TRUE;
+    }
+    case WM_SYSCOMMAND:
+      return dialog->OnSysCommand(static_cast<unsigned>(w), static_cast<long>(l)) ? TRUE : FALSE;
+    case WM_PAINT:
+      return dialog->OnPaint() ? TRUE : FALSE;
+    case WM_QUERYDRAGICON:
+      ::SetWindowLongPtrA(window, DWLP_MSGRESULT, reinterpret_cast<LONG_PTR>(dialog->OnQueryDragIcon().Handle()));
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+}  // namespace
+
+void DataExchange::Control(int id, Window& object) {
+  if (object.Handle() != nullptr) return;
+  object.Attach(dialog_.GetDlgItem(id));
+  if (dialog_.state_) dialog_.state_->bound.push_back(&object);
+}
+
+void DataExchange::Text(int id, std::string& text) {
+  HWND control = hwnd(dialog_.GetDlgItem(id));
+  if (control == nullptr) return;
+  if (!saving_) {
+    ::SetWindowTextA(control, text.c_str());
+    return;
+  }
+  const int length = ::GetWindowTextLengthA(control);
+  std::vector<char> buffer(static_cast<std::size_t>(length) + 1, '\0');
+  const int copied = ::GetWindowTextA(control, buffer.data(), length + 1);
+  text.assign(buffer.data(), static_cast<std::size_t>(copied > 0 ? copied : 0));
+}
+
+bool SystemMenu::AppendSeparator() {
+  HMENU menu = ::GetSystemMenu(hwnd(owner_), FALSE);
+  return menu != nullptr && ::AppendMenuA(menu, MF_SEPARATOR, 0, nullptr) != FALSE;
+}
+
+bool SystemMenu::AppendString(unsigned command, const std::string& text) {
+  HMENU menu = ::GetSystemMenu(hwnd(owner_), FALSE);
+  return menu != nullptr && ::AppendMenuA(menu, MF_STRING, command, text.c_str()) != FALSE;
+}
+
+Dialog::Dialog(int template_id, Window* parent) : template_id_(template_id), parent_(parent) {}
+
+Dialog::~Dialog() = default;
+
+int Dialog::DoModal() {
+  state_ = std::make_unique<State>();
+  HWND owner = parent_ != nullptr ? hwnd(parent_->Handle()) : nullptr;
+  const INT_PTR result = ::DialogBoxParamA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(template_id_), owner,
+                                           dialog_procedure, reinterpret_cast<LPARAM>(this));
+  for (Window* object : state_->bound) object->Detach();
+  state_.reset();
+  Detach();
+  return static_cast<int>(result);
+}
+
+void Dialog::EndDialog(int result) {
+  if (HasWindow()) ::EndDialog(hwnd(Handle()), result);
+}
+
+bool Dialog::UpdateData(bool save) {
+  if (!HasWindow()) return false;
+  DataExchange exchange(*this, save);
+  DoDataExchange(exchange);
+  return true;
+}
+
+NativeWindow Dialog::GetDlgItem(int id) const { return HasWindow() ? ::GetDlgItem(hwnd(Handle()), id) : nullptr; }
+
+std::optional<SystemMenu> Dialog::GetSystemMenu() const {
+  if (!HasWindow() || ::GetSystemMenu(hwnd(Handle()), FALSE) == nullptr) return std::nullopt;
+  return SystemMenu(Handle());
+}
+
+void Dialog::SetIcon(const Icon& icon, bool big) {
+  if (HasWindow()) {
+    ::SendMessageA(hwnd(Handle()), WM_SETICON, big ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon.Handle()));
+  }
+}
+
+bool Dialog::IsIconic() const { return HasWindow() && ::IsIconic(hwnd(Handle())) != FALSE; }
+
+bool Dialog::OnInitDialog() { return UpdateData(false); }
+void Dialog::DoDataExchange(DataExchange&) {}
+bool Dialog::OnSysCommand(unsigned, long) { return false; }
+bool Dialog::OnPaint() { return false; }
+Icon Dialog::OnQueryDragIcon() { return Icon(); }
+void Dialog::OnControlNotify(int, int) {}
+
+void Dialog::OnOK() {
+  if (UpdateData(true)) EndDialog(kIdOk);
+}
+
+void Dialog::OnCancel() { EndDialog(kIdCancel); }
+
+struct MinimizedPaint::Context {
+  explicit Context(HWND window) : owner(window), paint(window) {}
+  HWND owner;
+  win32::PaintDC paint;
+};
+
+MinimizedPaint::MinimizedPaint(Dialog& dialog) {
+  if (dialog.HasWindow()) context_ = std::make_unique<Context>(hwnd(dialog.Handle()));
+}
+
+MinimizedPaint::~MinimizedPaint() = default;
+
+void MinimizedPaint::EraseIconBackground() {
+  if (context_) ::SendMessageA(context_->owner, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(context_->paint.get()), 0);
+}
+
+bool MinimizedPaint::DrawIcon(const Icon& icon, int x, int y) {
+  return context_ && ::DrawIcon(context_->paint.get(), x, y, static_cast<HICON>(icon.Handle())) != FALSE;
+}
+
+}  // namespace orvik::platform

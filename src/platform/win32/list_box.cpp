@@ -1,0 +1,85 @@
+#include "platform/list_box.h"
+
+#include <windows.h>
+
+#include <vector>
+
+#include "platform/win32/gdi_handles.h"
+
+namespace orvik::platform {
+namespace {
+
+LRESULT send(const Window& list, UINT message, WPARAM w = 0, LPARAM l = 0) {
+  return list.HasWindow() ? ::SendMessageA(static_cast<HWND>(list.Handle()), message, w, l) : LB_ERR;
+}
+
+}  // namespace
+
+bool ListBox::AddString(const std::string& text) {
+  const LRESULT index = send(*this, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  return index != LB_ERR && index != LB_ERRSPACE;
+}
+
+bool ListBox::ResetContent() { return HasWindow() && (send(*this, LB_RESETCONTENT), true); }
+
+int ListBox::GetCount() const {
+  const LRESULT count = send(*this, LB_GETCOUNT);
+  return count == LB_ERR ? 0 : static_cast<int>(count);
+}
+
+std::string ListBox::GetText(int index) const {
+  const LRESULT length = send(*this, LB_GETTEXTLEN, static_cast<WPARAM>(index));
+  if (length == LB_ERR || length < 0) return {};
+  std::vector<char> buffer(static_cast<std::size_t>(length) + 1, '\0');
+  const LRESULT copied = send(*this, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer.data()));
+  if (copied == LB_ERR) return {};
+  return std::string(buffer.data(), static_cast<std::size_t>(copied));
+}
+
+int ListBox::GetCurSel() const {
+  const LRESULT index = send(*this, LB_GETCURSEL);
+  return index == LB_ERR ? kNoSelection : static_cast<int>(index);
+}
+
+bool ListBox::SetCurSel(int index) {
+  return send(*this, LB_SETCURSEL, static_cast<WPARAM>(index)) != LB_ERR || index == kNoSelection;
+}
+
+bool ListBox::SetItemHeight(int index, int height) {
+  return send(*this, LB_SETITEMHEIGHT, static_cast<WPARAM>(index), MAKELPARAM(height, 0)) != LB_ERR;
+}
+
+int ListBox::GetItemHeight(int index) const {
+  const LRESULT height = send(*this, LB_GETITEMHEIGHT, static_cast<WPARAM>(index));
+  return height == LB_ERR ? 0 : static_cast<int>(height);
+}
+
+int ListBox::GetHorizontalExtent() const { return static_cast<int>(send(*this, LB_GETHORIZONTALEXTENT)); }
+
+void ListBox::SetHorizontalExtent(int extent) { send(*this, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(extent)); }
+
+void ListBox::SetRedraw(bool redraw) { send(*this, WM_SETREDRAW, redraw ? TRUE : FALSE); }
+
+struct ListFontMeasure::Context {
+  explicit Context(HWND list)
+      : dc(list), font(dc.get(), reinterpret_cast<HGDIOBJ>(::SendMessageA(list, WM_GETFONT, 0, 0))) {}
+  win32::ClientDC dc;
+  win32::SelectedObject font;
+};
+
+ListFontMeasure::ListFontMeasure(const ListBox& list) {
+  if (list.HasWindow()) context_ = std::make_unique<Context>(static_cast<HWND>(list.Handle()));
+}
+
+ListFontMeasure::~ListFontMeasure() = default;
+
+int ListFontMeasure::TextWidth(const std::string& text) const {
+  SIZE size{};
+  if (!context_ || !context_->dc ||
+      !::GetTextExtentPoint32A(context_->dc.get(), text.c_str(), static_cast<int>(text.size()), &size)) {
+    return 0;
+  }
+  return size.cx;
+}
+
+}  // namespace orvik::platform
