@@ -2,9 +2,26 @@
 // class. main() constructs one and calls Run().
 #pragma once
 
+#include <memory>
+
 namespace orvik::platform {
 
 class Window;
+
+// Keeps the platform's user-interface toolkit ready while it lives: windows
+// and dialogs exist only inside a session. Application::Run holds one; a
+// test program holds one around its tests.
+class ToolkitSession {
+ public:
+  ToolkitSession();
+  ~ToolkitSession();
+  ToolkitSession(const ToolkitSession&) = delete;
+  ToolkitSession& operator=(const ToolkitSession&) = delete;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
 
 class Application {
  public:
@@ -13,7 +30,7 @@ class Application {
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
-  // Prepares the toolkit and calls InitInstance; the process's exit code.
+  // Opens a toolkit session and calls InitInstance; the process's exit code.
   int Run();
 
  protected:

@@ -2,15 +2,13 @@
 
 #include <QApplication>
 
-#include "platform/qt/toolkit.h"
-
 namespace orvik::platform {
 
 Application::Application() = default;
 Application::~Application() = default;
 
 int Application::Run() {
-  qt::ensure_application();
+  const ToolkitSession session;
   if (!InitInstance()) return 0;
   return QApplication::exec();
 }

@@ -57,6 +57,7 @@ bool SystemMenu::AppendString(unsigned command, const std::string& text) {
   qt::TemplateDialog* window = template_window(owner_);
   if (window == nullptr) return false;
   auto* action = new QAction(qt::to_qstring(text), window);
+  action->setProperty("command", command);
   QObject::connect(action, &QAction::triggered, window, [window, command] {
     // The program's object is reached through the dialog window's owner.
     window->owner().OnSysCommand(command, 0);
@@ -70,7 +71,7 @@ Dialog::Dialog(int template_id, Window* parent) : template_id_(template_id), par
 Dialog::~Dialog() = default;
 
 int Dialog::DoModal() {
-  qt::ensure_application();
+  if (!qt::toolkit_ready()) return -1;
   const auto layout = qt::dialog_template(template_id_);
   if (!layout) return -1;
   QWidget* owner = parent_ != nullptr ? static_cast<QWidget*>(parent_->Handle()) : nullptr;

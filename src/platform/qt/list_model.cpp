@@ -8,7 +8,19 @@
 
 namespace orvik::platform::qt {
 
-ListModel::ListModel(bool sorting, QObject* parent) : QAbstractListModel(parent), sorting_(sorting) {
+namespace {
+
+// The user's collation; under the C locale Qt compares code points only, so
+// a neutral locale's collation stands in.
+QLocale collation_locale() {
+  const QLocale system = QLocale::system();
+  return system.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : system;
+}
+
+}  // namespace
+
+ListModel::ListModel(bool sorting, QObject* parent)
+    : QAbstractListModel(parent), sorting_(sorting), collator_(collation_locale()) {
   collator_.setCaseSensitivity(Qt::CaseInsensitive);
 }
 

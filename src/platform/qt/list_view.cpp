@@ -10,9 +10,10 @@ ListView::ListView(bool sorting, bool notify, QWidget* parent) : QListView(paren
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   if (notify) {
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+    // After the selection itself has changed, so the handler reads the new row.
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
       if (!programmatic_) emit selection_changed_by_user();
     });
   }

@@ -44,10 +44,7 @@ std::string load_string(unsigned id) {
 Icon load_icon(unsigned id) {
   static std::map<unsigned, std::unique_ptr<QIcon>> icons;
   auto& icon = icons[id];
-  if (!icon) {
-    qt::ensure_application();
-    icon = icon_from_group(id);
-  }
+  if (!icon && qt::toolkit_ready()) icon = icon_from_group(id);
   return Icon(icon.get());
 }
 

@@ -9,7 +9,7 @@ namespace orvik::platform {
 
 // The style's counterparts of the Windows metrics.
 int system_metric(SystemMetric metric) {
-  qt::ensure_application();
+  if (!qt::toolkit_ready()) return 0;
   const QStyle* style = QApplication::style();
   switch (metric) {
     case SystemMetric::kEdgeWidth:

@@ -6,9 +6,10 @@
 #include <memory>
 #include <vector>
 
+#include "platform/application.h"
 #include "platform/process.h"
 
-namespace orvik::platform::qt {
+namespace orvik::platform {
 namespace {
 
 // The dialog templates name the Windows font; on Linux its metric-compatible
@@ -17,26 +18,27 @@ void map_template_fonts() {
   QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")});
 }
 
-struct Toolkit {
-  Toolkit() : arguments(process_arguments()) {
+}  // namespace
+
+// QApplication keeps argc and argv for its lifetime, so they live here too.
+struct ToolkitSession::State {
+  State() : arguments(process_arguments()) {
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argc = static_cast<int>(argv.size());
     argv.push_back(nullptr);
+    if (QCoreApplication::instance() != nullptr) return;
     app = std::make_unique<QApplication>(argc, argv.data());
     map_template_fonts();
   }
-  // QApplication keeps argc and argv for its lifetime.
   std::vector<std::string> arguments;
   std::vector<char*> argv;
   int argc = 0;
   std::unique_ptr<QApplication> app;
 };
 
-}  // namespace
+ToolkitSession::ToolkitSession() : state_(std::make_unique<State>()) {}
+ToolkitSession::~ToolkitSession() = default;
 
-void ensure_application() {
-  if (QCoreApplication::instance() != nullptr) return;
-  static Toolkit toolkit;
-}
+bool qt::toolkit_ready() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
-}  // namespace orvik::platform::qt
+}  // namespace orvik::platform

@@ -1,5 +1,5 @@
-// The Qt application behind the Linux backend, and conversions between the
-// program's byte strings (UTF-8 on Linux) and Qt's texts.
+// Conversions between the program's byte strings (UTF-8 on Linux) and Qt's
+// texts, and whether the toolkit session is open.
 #pragma once
 
 #include <QString>
@@ -8,9 +8,8 @@
 
 namespace orvik::platform::qt {
 
-// Creates the QApplication on first use, from the process's arguments. Its
-// lifetime is the process's.
-void ensure_application();
+// Whether a ToolkitSession holds the QApplication now.
+bool toolkit_ready();
 
 inline QString to_qstring(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

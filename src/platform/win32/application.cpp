@@ -10,6 +10,12 @@ bool ole_started = false;
 
 }  // namespace
 
+// Win32 windows need no session state of their own.
+struct ToolkitSession::State {};
+
+ToolkitSession::ToolkitSession() = default;
+ToolkitSession::~ToolkitSession() = default;
+
 Application::Application() = default;
 
 Application::~Application() {
@@ -18,6 +24,7 @@ Application::~Application() {
 }
 
 int Application::Run() {
+  const ToolkitSession session;
   if (!InitInstance()) return 0;
   MSG message{};
   while (::GetMessageA(&message, nullptr, 0, 0) > 0) {

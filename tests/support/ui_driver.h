@@ -1,0 +1,45 @@
+// Driving the real dialogs from tests the way a user would: clicks, keys and
+// menu commands sent through the platform's own input handling.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/dialog.h"
+#include "platform/geometry.h"
+#include "platform/list_box.h"
+
+namespace orvik::testing {
+
+// Runs `action` once, from inside the next modal loop.
+void when_shown(std::function<void()> action);
+
+enum class Key { kEnter, kEscape };
+// Sends the key to the control that has the focus in the active dialog.
+void press_key(Key key);
+
+// Clicks row `row` of the list with the primary button.
+void click_row(platform::ListBox& list, int row);
+
+// Gives control `id` of the dialog the keyboard focus.
+void focus_control(platform::Dialog& dialog, int id);
+
+// Chooses the window menu's item `command`, as the user would.
+void choose_menu_item(platform::Dialog& dialog, unsigned command);
+
+// The caption (UTF-8) of the modal dialog in front, empty when there is none.
+std::string front_dialog_caption();
+
+// Presses the OK button of the modal dialog in front.
+void press_front_ok();
+
+// Control `id`'s rectangle in its dialog's client area.
+platform::Rect control_rect(platform::Dialog& dialog, int id);
+bool control_visible(platform::Dialog& dialog, int id);
+std::string control_text(platform::Dialog& dialog, int id);
+
+// A rectangle in dialog units converted with the dialog's font, as the
+// platform's dialog manager converts it.
+platform::Rect dialog_units_to_pixels(platform::Dialog& dialog, const platform::Rect& units);
+
+}  // namespace orvik::testing

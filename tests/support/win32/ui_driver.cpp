@@ -1,0 +1,93 @@
+#include "support/ui_driver.h"
+
+#include <windows.h>
+
+#include <vector>
+
+namespace orvik::testing {
+namespace {
+
+std::function<void()>& pending_action() {
+  static std::function<void()> action;
+  return action;
+}
+
+void CALLBACK run_pending(HWND, UINT, UINT_PTR id, DWORD) {
+  ::KillTimer(nullptr, id);
+  auto action = std::move(pending_action());
+  pending_action() = nullptr;
+  if (action) action();
+}
+
+HWND control(platform::Dialog& dialog, int id) { return static_cast<HWND>(dialog.GetDlgItem(id)); }
+
+HWND front_dialog() {
+  HWND active = ::GetActiveWindow();
+  return active != nullptr ? active : ::GetForegroundWindow();
+}
+
+}  // namespace
+
+void when_shown(std::function<void()> action) {
+  pending_action() = std::move(action);
+  ::SetTimer(nullptr, 0, 10, run_pending);
+}
+
+void press_key(Key key) {
+  const WPARAM vk = key == Key::kEnter ? VK_RETURN : VK_ESCAPE;
+  HWND target = ::GetFocus();
+  if (target == nullptr) target = front_dialog();
+  ::PostMessageA(target, WM_KEYDOWN, vk, 1);
+  ::PostMessageA(target, WM_KEYUP, vk, 0xC0000001);
+}
+
+void click_row(platform::ListBox& list, int row) {
+  HWND window = static_cast<HWND>(list.Handle());
+  RECT item{};
+  ::SendMessageA(window, LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+  const LPARAM at = MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2);
+  ::SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  ::SendMessageA(window, WM_LBUTTONUP, 0, at);
+}
+
+void focus_control(platform::Dialog& dialog, int id) { ::SetFocus(control(dialog, id)); }
+
+void choose_menu_item(platform::Dialog& dialog, unsigned command) {
+  ::PostMessageA(static_cast<HWND>(dialog.Handle()), WM_SYSCOMMAND, command, 0);
+}
+
+std::string front_dialog_caption() {
+  wchar_t caption[256] = {};
+  const int length = ::GetWindowTextW(front_dialog(), caption, 256);
+  char utf8[1024] = {};
+  const int bytes = ::WideCharToMultiByte(CP_UTF8, 0, caption, length, utf8, sizeof utf8, nullptr, nullptr);
+  return std::string(utf8, static_cast<std::size_t>(bytes > 0 ? bytes : 0));
+}
+
+void press_front_ok() {
+  HWND dialog = front_dialog();
+  ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDOK)));
+}
+
+platform::Rect control_rect(platform::Dialog& dialog, int id) {
+  RECT r{};
+  ::GetWindowRect(control(dialog, id), &r);
+  ::MapWindowPoints(HWND_DESKTOP, static_cast<HWND>(dialog.Handle()), reinterpret_cast<POINT*>(&r), 2);
+  return {r.left, r.top, r.right, r.bottom};
+}
+
+bool control_visible(platform::Dialog& dialog, int id) { return ::IsWindowVisible(control(dialog, id)) != FALSE; }
+
+std::string control_text(platform::Dialog& dialog, int id) {
+  char text[1024] = {};
+  ::GetWindowTextA(control(dialog, id), text, sizeof text);
+  return text;
+}
+
+platform::Rect dialog_units_to_pixels(platform::Dialog& dialog, const platform::Rect& units) {
+  RECT r{units.left, units.top, units.right, units.bottom};
+  ::MapDialogRect(static_cast<HWND>(dialog.Handle()), &r);
+  return {r.left, r.top, r.right, r.bottom};
+}
+
+}  // namespace orvik::testing
