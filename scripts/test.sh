@@ -17,6 +17,9 @@ done
 export ORVIK_WINEPREFIX="$root/build/windows/wineprefix"
 export WINEPREFIX="$ORVIK_WINEPREFIX" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 LANG=ja_JP.UTF-8 /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
+# The virtual display has no window manager; unmanaged windows spare every
+# dialog Wine's wait for one to let go of the window.
+/usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 wineserver -p
 trap 'wineserver -k 2>/dev/null' EXIT
 
