@@ -19,6 +19,9 @@ bool FillPlainList(const FileList& pathList, platform::ListBox* list) {
   if (list == nullptr || !list->HasWindow()) return false;
   list->SetRedraw(false);
   list->ResetContent();
+  std::size_t bytes = 0;
+  for (const std::string& path : pathList) bytes += path.size() + 1;
+  list->ReserveRows(static_cast<int>(pathList.size()), bytes);
   for (const std::string& path : pathList) list->AddString(path);
   list->SetRedraw(true);
   return FitHorizontalExtent(list);

@@ -17,6 +17,9 @@ class ListBox : public Window {
   // Adds a row (at its sorted place in a sorting list); false on failure.
   bool AddString(const std::string& text);
   bool ResetContent();
+  // Prepares room for `rows` more rows of `bytes` text in all, so that a
+  // large fill does not grow the list row by row.
+  void ReserveRows(int rows, std::size_t bytes);
   int GetCount() const;
   // The row's text; empty for a row that does not exist.
   std::string GetText(int index) const;

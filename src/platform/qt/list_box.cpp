@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 
+#include <unordered_map>
+
 #include "platform/qt/list_view.h"
 #include "platform/qt/toolkit.h"
 
@@ -26,6 +28,10 @@ bool ListBox::ResetContent() {
   if (v == nullptr) return false;
   v->rows().clear();
   return true;
+}
+
+void ListBox::ReserveRows(int rows, std::size_t) {
+  if (qt::ListView* v = view(*this)) v->rows().reserve(rows);
 }
 
 int ListBox::GetCount() const {
@@ -79,9 +85,18 @@ void ListBox::SetRedraw(bool redraw) {
   v->setUpdatesEnabled(redraw);
 }
 
+// A text's width is the sum of its characters' advances, as the Windows
+// text extent is (no kerning), which also spares shaping every row: the
+// advance of each character is asked of the font once.
 struct ListFontMeasure::Context {
   explicit Context(const QFont& font) : metrics(font) {}
+  int advance(char32_t c) {
+    auto [at, added] = advances.try_emplace(c, 0);
+    if (added) at->second = metrics.horizontalAdvance(QString::fromUcs4(&c, 1));
+    return at->second;
+  }
   QFontMetrics metrics;
+  std::unordered_map<char32_t, int> advances;
 };
 
 ListFontMeasure::ListFontMeasure(const ListBox& list) {
@@ -91,7 +106,10 @@ ListFontMeasure::ListFontMeasure(const ListBox& list) {
 ListFontMeasure::~ListFontMeasure() = default;
 
 int ListFontMeasure::TextWidth(const std::string& text) const {
-  return context_ ? context_->metrics.horizontalAdvance(qt::to_qstring(text)) : 0;
+  if (!context_) return 0;
+  int width = 0;
+  for (char32_t c : qt::to_qstring(text).toUcs4()) width += context_->advance(c);
+  return width;
 }
 
 }  // namespace orvik::platform

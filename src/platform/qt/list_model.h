@@ -7,6 +7,7 @@
 #include <QAbstractListModel>
 #include <QCollator>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ class ListModel : public QAbstractListModel {
 
   void add(const std::string& text);
   void clear();
+  void reserve(int more) { rows_.reserve(rows_.size() + static_cast<std::size_t>(std::max(more, 0))); }
   int count() const;
   std::string text(int row) const;
   void set_row_size(int width, int height);

@@ -22,6 +22,10 @@ bool ListBox::AddString(const std::string& text) {
 
 bool ListBox::ResetContent() { return HasWindow() && (send(*this, LB_RESETCONTENT), true); }
 
+void ListBox::ReserveRows(int rows, std::size_t bytes) {
+  send(*this, LB_INITSTORAGE, static_cast<WPARAM>(rows), static_cast<LPARAM>(bytes));
+}
+
 int ListBox::GetCount() const {
   const LRESULT count = send(*this, LB_GETCOUNT);
   return count == LB_ERR ? 0 : static_cast<int>(count);
