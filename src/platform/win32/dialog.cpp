@@ -45,8 +45,8 @@ INT_PTR CALLBACK dialog_procedure(HWND window, UINT message, WPARAM w, LPARAM l)
     case WM_PAINT:
       return dialog->OnPaint() ? TRUE : FALSE;
     case WM_QUERYDRAGICON:
-      ::SetWindowLongPtrA(window, DWLP_MSGRESULT, reinterpret_cast<LONG_PTR>(dialog->OnQueryDragIcon().Handle()));
-      return TRUE;
+      // One of the few messages whose answer a dialog procedure returns itself.
+      return reinterpret_cast<INT_PTR>(dialog->OnQueryDragIcon().Handle());
     default:
       return FALSE;
   }

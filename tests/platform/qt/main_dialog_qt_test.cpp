@@ -29,3 +29,28 @@ TEST(QtTemplateFont, MainDialogUsesIpaPGothicAtNinePoints) {
 
 }  // namespace
 }  // namespace orvik
+
+#include <QAction>
+
+#include "res/resource_ids.h"
+
+namespace orvik {
+namespace {
+
+// Linux has no window menu for programs: the about item is in the dialog's
+// context menu, with the same text and accelerator.
+TEST(QtMainDialog, AboutItemIsInTheContextMenu) {
+  MainDialog dialog;
+  QStringList texts;
+  testing::when_shown([&] {
+    for (QAction* action : static_cast<QWidget*>(dialog.Handle())->findChildren<QAction*>()) {
+      if (action->property("command").toUInt() == IDM_ABOUTBOX) texts << action->text();
+    }
+    dialog.EndDialog(platform::kIdCancel);
+  });
+  dialog.DoModal();
+  EXPECT_EQ(texts, QStringList{QStringLiteral("Orvik のﾊﾞｰｼﾞｮﾝ情報(&A)...")});
+}
+
+}  // namespace
+}  // namespace orvik
