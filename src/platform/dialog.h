@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/resources.h"
 #include "platform/window.h"
@@ -79,8 +80,13 @@ class Dialog : public Window {
   virtual void OnCancel();
 
  private:
+  // Lets the program's objects bound to controls go of their windows when
+  // the dialog's window goes.
+  void ReleaseBoundControls();
+
   struct State;  // the backend's dialog state while a window exists
   std::unique_ptr<State> state_;
+  std::vector<Window*> bound_;
   int template_id_;
   Window* parent_;
   friend class DataExchange;

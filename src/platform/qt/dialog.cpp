@@ -15,7 +15,6 @@ namespace orvik::platform {
 
 struct Dialog::State {
   std::unique_ptr<qt::TemplateDialog> window;
-  std::vector<Window*> bound;
 };
 
 namespace {
@@ -25,12 +24,6 @@ qt::TemplateDialog* template_window(NativeWindow handle) {
 }
 
 }  // namespace
-
-void DataExchange::Control(int id, Window& object) {
-  if (object.Handle() != nullptr) return;
-  object.Attach(dialog_.GetDlgItem(id));
-  if (dialog_.state_) dialog_.state_->bound.push_back(&object);
-}
 
 void DataExchange::Text(int id, std::string& text) {
   QWidget* control = static_cast<QWidget*>(dialog_.GetDlgItem(id));
@@ -82,7 +75,7 @@ int Dialog::DoModal() {
   // dialog is shown, as it does for WM_INITDIALOG.
   OnInitDialog();
   const int result = state_->window->exec();
-  for (Window* object : state_->bound) object->Detach();
+  ReleaseBoundControls();
   Detach();
   state_.reset();
   return result;
@@ -90,13 +83,6 @@ int Dialog::DoModal() {
 
 void Dialog::EndDialog(int result) {
   if (state_ && state_->window) state_->window->done(result);
-}
-
-bool Dialog::UpdateData(bool save) {
-  if (!HasWindow()) return false;
-  DataExchange exchange(*this, save);
-  DoDataExchange(exchange);
-  return true;
 }
 
 NativeWindow Dialog::GetDlgItem(int id) const {
@@ -114,19 +100,6 @@ void Dialog::SetIcon(const Icon& icon, bool) {
 }
 
 bool Dialog::IsIconic() const { return HasWindow() && static_cast<QWidget*>(Handle())->isMinimized(); }
-
-bool Dialog::OnInitDialog() { return UpdateData(false); }
-void Dialog::DoDataExchange(DataExchange&) {}
-bool Dialog::OnSysCommand(unsigned, long) { return false; }
-bool Dialog::OnPaint() { return false; }
-Icon Dialog::OnQueryDragIcon() { return Icon(); }
-void Dialog::OnControlNotify(int, int) {}
-
-void Dialog::OnOK() {
-  if (UpdateData(true)) EndDialog(kIdOk);
-}
-
-void Dialog::OnCancel() { EndDialog(kIdCancel); }
 
 // Window systems on Linux draw minimised windows themselves, so there is no
 // paint context for the program's icon there.

@@ -8,11 +8,8 @@
 
 namespace orvik::platform {
 
-// Which program objects were bound to controls, so that they let go of their
-// windows when the dialog's window goes.
-struct Dialog::State {
-  std::vector<Window*> bound;
-};
+// The dialog manager keeps all a dialog's state in its window.
+struct Dialog::State {};
 
 namespace {
 
@@ -54,12 +51,6 @@ INT_PTR CALLBACK dialog_procedure(HWND window, UINT message, WPARAM w, LPARAM l)
 
 }  // namespace
 
-void DataExchange::Control(int id, Window& object) {
-  if (object.Handle() != nullptr) return;
-  object.Attach(dialog_.GetDlgItem(id));
-  if (dialog_.state_) dialog_.state_->bound.push_back(&object);
-}
-
 void DataExchange::Text(int id, std::string& text) {
   HWND control = hwnd(dialog_.GetDlgItem(id));
   if (control == nullptr) return;
@@ -88,25 +79,16 @@ Dialog::Dialog(int template_id, Window* parent) : template_id_(template_id), par
 Dialog::~Dialog() = default;
 
 int Dialog::DoModal() {
-  state_ = std::make_unique<State>();
   HWND owner = parent_ != nullptr ? hwnd(parent_->Handle()) : nullptr;
   const INT_PTR result = ::DialogBoxParamA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(template_id_), owner,
                                            dialog_procedure, reinterpret_cast<LPARAM>(this));
-  for (Window* object : state_->bound) object->Detach();
-  state_.reset();
+  ReleaseBoundControls();
   Detach();
   return static_cast<int>(result);
 }
 
 void Dialog::EndDialog(int result) {
   if (HasWindow()) ::EndDialog(hwnd(Handle()), result);
-}
-
-bool Dialog::UpdateData(bool save) {
-  if (!HasWindow()) return false;
-  DataExchange exchange(*this, save);
-  DoDataExchange(exchange);
-  return true;
 }
 
 NativeWindow Dialog::GetDlgItem(int id) const { return HasWindow() ? ::GetDlgItem(hwnd(Handle()), id) : nullptr; }
@@ -123,19 +105,6 @@ void Dialog::SetIcon(const Icon& icon, bool big) {
 }
 
 bool Dialog::IsIconic() const { return HasWindow() && ::IsIconic(hwnd(Handle())) != FALSE; }
-
-bool Dialog::OnInitDialog() { return UpdateData(false); }
-void Dialog::DoDataExchange(DataExchange&) {}
-bool Dialog::OnSysCommand(unsigned, long) { return false; }
-bool Dialog::OnPaint() { return false; }
-Icon Dialog::OnQueryDragIcon() { return Icon(); }
-void Dialog::OnControlNotify(int, int) {}
-
-void Dialog::OnOK() {
-  if (UpdateData(true)) EndDialog(kIdOk);
-}
-
-void Dialog::OnCancel() { EndDialog(kIdCancel); }
 
 struct MinimizedPaint::Context {
   explicit Context(HWND window) : owner(window), paint(window) {}

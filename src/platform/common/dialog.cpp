@@ -1,0 +1,38 @@
+// The parts of the dialog that do not depend on the platform: data exchange
+// and the default handlers.
+#include "platform/dialog.h"
+
+namespace orvik::platform {
+
+void DataExchange::Control(int id, Window& object) {
+  if (object.Handle() != nullptr) return;
+  object.Attach(dialog_.GetDlgItem(id));
+  if (object.Handle() != nullptr) dialog_.bound_.push_back(&object);
+}
+
+void Dialog::ReleaseBoundControls() {
+  for (Window* object : bound_) object->Detach();
+  bound_.clear();
+}
+
+bool Dialog::UpdateData(bool save) {
+  if (!HasWindow()) return false;
+  DataExchange exchange(*this, save);
+  DoDataExchange(exchange);
+  return true;
+}
+
+bool Dialog::OnInitDialog() { return UpdateData(false); }
+void Dialog::DoDataExchange(DataExchange&) {}
+bool Dialog::OnSysCommand(unsigned, long) { return false; }
+bool Dialog::OnPaint() { return false; }
+Icon Dialog::OnQueryDragIcon() { return Icon(); }
+void Dialog::OnControlNotify(int, int) {}
+
+void Dialog::OnOK() {
+  if (UpdateData(true)) EndDialog(kIdOk);
+}
+
+void Dialog::OnCancel() { EndDialog(kIdCancel); }
+
+}  // namespace orvik::platform
