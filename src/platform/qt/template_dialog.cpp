@@ -60,15 +60,16 @@ TemplateDialog::TemplateDialog(const winres::DialogTemplate& layout, Dialog& own
   const QRect client = to_pixels(units, 0, 0, layout.cx, layout.cy);
   setFixedSize(client.size());
   for (const winres::ControlTemplate& control : layout.controls) {
-    QWidget* widget = make_control(control);
-    widget->setGeometry(to_pixels(units, control.x, control.y, control.cx, control.cy));
+    const QRect place = to_pixels(units, control.x, control.y, control.cx, control.cy);
+    QWidget* widget = make_control(control, place.size());
+    widget->setGeometry(place);
     widget->setVisible((control.style & kVisible) != 0);
     widget->setFocusPolicy((control.style & kTabStop) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
     if (control.id != -1 && controls_.count(control.id) == 0) controls_[control.id] = widget;
   }
 }
 
-QWidget* TemplateDialog::make_control(const winres::ControlTemplate& control) {
+QWidget* TemplateDialog::make_control(const winres::ControlTemplate& control, QSize size) {
   const int id = control.id;
   switch (control.control_class) {
     case winres::ControlClass::kButton: {
@@ -105,7 +106,7 @@ QWidget* TemplateDialog::make_control(const winres::ControlTemplate& control) {
       auto* label = new QLabel(this);
       if ((control.style & kStaticTypeMask) == kStaticIcon) {
         const Icon icon = load_icon(control.text_resource);
-        if (icon) label->setPixmap(static_cast<QIcon*>(icon.Handle())->pixmap(label->size().expandedTo(QSize(32, 32))));
+        if (icon) label->setPixmap(static_cast<QIcon*>(icon.Handle())->pixmap(size));
       } else {
         label->setTextFormat(Qt::PlainText);
         const QString text = to_qstring(control.text);

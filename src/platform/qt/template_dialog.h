@@ -37,7 +37,7 @@ class TemplateDialog : public QDialog {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  QWidget* make_control(const winres::ControlTemplate& control);
+  QWidget* make_control(const winres::ControlTemplate& control, QSize size);
 
   Dialog& owner_;
   std::map<int, QWidget*> controls_;
