@@ -18,6 +18,15 @@ std::size_t find_separator_from(const std::string& s, std::size_t start) {
   return backslash != npos ? backslash : find_char(s, kSlash, start);
 }
 
+// The length of root_part, found without copying.
+std::size_t root_length(const std::string& path) {
+  if (path.size() < 2) return 0;
+  if (path[1] == ':') return 2;
+  if (!is_unc(path)) return 0;
+  const std::size_t cut = find_separator_from(path, 2);
+  return cut == npos ? 0 : cut;
+}
+
 // Elides a path whose last character is not a separator.
 std::string elide_without_trailing_separator(const std::string& s, std::uint32_t max, char sep) {
   const std::size_t length = s.size();
@@ -26,7 +35,7 @@ std::string elide_without_trailing_separator(const std::string& s, std::uint32_t
   std::string name = file_part(s);
   if (name.size() > max) return name;
 
-  std::size_t head_length = root_part(s).size();
+  std::size_t head_length = root_length(s);
   if (length - name.size() > 3) {
     const std::size_t cut = find_separator_from(s, head_length + 1);
     if (cut != npos) head_length = cut;
@@ -73,13 +82,7 @@ std::size_t trailing_separators_start(const std::string& s) {
 
 }  // namespace
 
-std::string root_part(const std::string& path) {
-  if (path.size() < 2) return {};
-  if (path[1] == ':') return path.substr(0, 2);
-  if (!is_unc(path)) return {};
-  const std::size_t cut = find_separator_from(path, 2);
-  return cut == npos ? std::string() : path.substr(0, cut);
-}
+std::string root_part(const std::string& path) { return path.substr(0, root_length(path)); }
 
 std::string elide_path(const std::string& path, std::uint32_t max, char sep) {
   // Trailing separators are set aside, one budget byte each, and a single
