@@ -67,6 +67,7 @@ TEST(SweepList, RemovesFilesAndEmptyFoldersWhateverTheOrder) {
        {"a/b"}, {"a/b/thumb.emf"}, {"a", "a/b"}, {}, {"a", "a/b", "a/b/thumb.emf"}},
       {"a listed file goes before its folder", {"a"}, {"a/f.txt"}, {"a", "a/f.txt"}, {"a/f.txt", "a"}, {}},
       {"a trailing separator is dropped", {"a"}, {}, {"a/"}, {"a"}, {}},
+      {"even after a file name", {}, {"f.txt"}, {"f.txt/"}, {"f.txt"}, {}},
       {"the same folder many times", {"a/b"}, {}, {"a", "a", "a/b", "a"}, {"a/b", "a"}, {}},
       {"unlisted neighbours stay", {"a", "b/c"}, {"d.txt"}, {"a", "b/c"}, {"a", "b/c"}, {"b", "d.txt"}},
       {"missing entries are skipped", {"a"}, {}, {"none", "a", "none/x"}, {"a"}, {}},
@@ -90,12 +91,15 @@ TEST(SweepList, AddAllTakesEntriesAsTheyAre) {
   TempFolder root;
   root.make_folder("a");
   const std::string file = root.write_file("f.txt");
+  // A path that ends in a separator names a folder, so this names nothing.
+  const std::string not_a_folder = root.write_file("g.txt");
   {
     SweepList list;
-    EXPECT_TRUE(list.AddAll({"", root.at("a") + platform::kPathSeparator, file}));
+    EXPECT_TRUE(list.AddAll({"", root.at("a") + platform::kPathSeparator, file, not_a_folder + platform::kPathSeparator}));
   }
   EXPECT_FALSE(present(root.at("a")));
   EXPECT_FALSE(present(file));
+  EXPECT_TRUE(present(not_a_folder));
   EXPECT_TRUE(present(root.path()));
 }
 
