@@ -14,7 +14,7 @@ bool is_separator(char c) { return c == '\\' || c == '/'; }
 // A path without the separators at its end, and where each folder above its
 // last component ends. A drive ("C:") or the server and share of a network
 // path are its root, not folders; a Shift-JIS trail byte 0x5C separates
-// nothing.
+// nothing. Empty when the path cannot name an entry.
 struct PathShape {
   std::string path;
   std::vector<std::size_t> folder_ends;
@@ -26,7 +26,10 @@ PathShape shape_of(const std::string& path) {
   int root_separators_left = network ? 4 : 0;  // the pair, then after server and share
   std::size_t trailing_from = std::string::npos;
   for (std::size_t i = 0; i < path.size(); ++i) {
-    if (::IsDBCSLeadByteEx(CP_ACP, static_cast<BYTE>(path[i])) && i + 1 < path.size()) {
+    if (::IsDBCSLeadByteEx(CP_ACP, static_cast<BYTE>(path[i]))) {
+      // A lead byte without its trail byte is dropped on the way to UTF-16,
+      // and the rest would name the folder above: it names nothing here.
+      if (i + 1 == path.size()) return {};
       ++i;
       trailing_from = std::string::npos;
       continue;
