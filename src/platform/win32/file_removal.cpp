@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/win32/kernel_handle.h"
+#include "platform/win32/owned_handle.h"
 
 namespace orvik::platform {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/win32/kernel_handle.h"
+#include "platform/win32/owned_handle.h"
 
 namespace orvik::testing {
 namespace {
