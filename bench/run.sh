@@ -10,6 +10,7 @@ if [ ! -d "$folder" ] || [ "$(ls -f "$folder" | wc -l)" -ne 100002 ]; then
   (cd "$folder" && seq -f 'entry_%06g.txt' 1 99000 | xargs touch && seq -f 'folder_%06g' 1 1000 | xargs mkdir)
 fi
 "$root/build/linux/bench/path_strings_bench"
+"$root/build/linux/bench/label_elision_bench"
 echo "== ls -f on the same folder (5 runs, ms each)"
 for _ in 1 2 3 4 5; do
   start=$(date +%s%N); ls -f "$folder" >/dev/null; end=$(date +%s%N)

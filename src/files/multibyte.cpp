@@ -45,6 +45,13 @@ bool is_double_byte_pair(int code_page, unsigned char lead, unsigned char trail)
   }
 }
 
+bool is_ascii(std::string_view s) {
+  for (const char b : s) {
+    if (static_cast<unsigned char>(b) >= 0x80) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int active_code_page() {
@@ -72,6 +79,10 @@ std::size_t last_char_index(std::string_view s) {
 }
 
 std::size_t rfind_single_byte(std::string_view s, char c) {
+  // No byte of a longer UTF-8 character is below 0x80, and a string of plain
+  // ASCII holds no trail bytes: in both cases a byte search is exact.
+  const bool ascii_c = static_cast<unsigned char>(c) < 0x80;
+  if (ascii_c && (active_code_page() == kCodePageUtf8 || is_ascii(s))) return s.rfind(c);
   std::size_t found = std::string_view::npos;
   for (std::size_t i = 0; i < s.size();) {
     const std::size_t n = char_length(s, i);

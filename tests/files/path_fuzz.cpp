@@ -4,8 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
+#include "files/derived_names.h"
+#include "files/label_elision.h"
 #include "files/multibyte.h"
 #include "files/path_primitives.h"
 
@@ -16,6 +19,34 @@ void require(bool condition) {
 }
 
 bool has_quote(const std::string& s) { return s.find_first_of("\"'") != std::string::npos; }
+
+// What is left of a path when the separators it ends in are stripped one
+// at a time. Stripping that way is quadratic, so a very long run of them is
+// given up on: nullopt.
+std::optional<std::string> without_trailing_separators(const std::string& text) {
+  std::string core = text;
+  for (int i = 0; i < 64 && orvik::is_separator(orvik::last_char(core)); ++i) core = orvik::strip_last_sep(core);
+  if (orvik::is_separator(orvik::last_char(core))) return std::nullopt;
+  return core;
+}
+
+// A label over its budget must be the file name alone (with the one
+// separator that comes back for a path ending in separators), and the name
+// itself over the budget left for it.
+void check_label(const std::string& text, const std::optional<std::string>& core, std::uint32_t budget, char sep) {
+  const std::string label = orvik::elide_path(text, budget, sep);
+  const bool trailing = orvik::is_separator(orvik::last_char(text));
+  if (!trailing && text.size() <= budget) require(label == text);
+  if (label.size() <= budget || !core) return;
+  if (!trailing) {
+    require(label == orvik::file_part(text));
+    return;
+  }
+  const std::string name = orvik::file_part(*core);
+  require(label == name + sep);
+  const std::size_t set_aside = text.size() - core->size();
+  require(name.size() > (budget > set_aside ? budget - set_aside : 0));
+}
 
 }  // namespace
 
@@ -62,5 +93,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     require(file == text);
   }
+
+  const std::optional<std::string> core = without_trailing_separators(text);
+  for (const std::uint32_t budget : {0u, 1u, 5u, 30u, 0xFFFFFFFFu, static_cast<std::uint32_t>(data[0] >> 2)}) {
+    check_label(text, core, budget, sep);
+  }
+
+  const std::string bare = strip_extension(text, sep);
+  require(replace_extension(text, "", sep) == bare);
+  require(replace_extension(text, "emf", sep) == replace_extension(text, ".emf", sep));
+  require(bare.size() >= file_title(text).size());
+  require(bare.compare(bare.size() - file_title(text).size(), std::string::npos, file_title(text)) == 0);
   return 0;
 }

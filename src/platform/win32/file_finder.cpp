@@ -4,7 +4,7 @@
 
 #include "platform/file_system.h"
 #include "platform/separator.h"
-#include "platform/win32/find_handle.h"
+#include "platform/win32/owned_handle.h"
 
 namespace orvik::platform {
 

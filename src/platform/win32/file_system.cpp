@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-#include "platform/win32/find_handle.h"
+#include "platform/win32/owned_handle.h"
 
 namespace orvik::platform {
 namespace {

@@ -1,0 +1,175 @@
+#include "thumbs/sweep_list.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/separator.h"
+#include "support/temp_folder.h"
+
+namespace orvik {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempFolder;
+
+bool present(const std::string& path) { return fs::exists(fs::symlink_status(path)); }
+
+std::string contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(SweepList, KeepFirstOccurrencesKeepsOrderAndCase) {
+  const std::pair<FileList, FileList> cases[] = {
+      {{}, {}},
+      {{"a"}, {"a"}},
+      {{"a", "b", "a", "c", "b", "a"}, {"a", "b", "c"}},
+      {{"c", "b", "a", "c"}, {"c", "b", "a"}},
+      {{"A", "a", "A"}, {"A", "a"}},
+      {{"", "x", ""}, {"", "x"}},
+      {{"t\\a", "t\\a\\", "t\\a"}, {"t\\a", "t\\a\\"}},
+  };
+  for (const auto& [in, out] : cases) {
+    FileList list = in;
+    keep_first_occurrences(list);
+    EXPECT_EQ(list, out) << ::testing::PrintToString(in);
+  }
+}
+
+struct SweepCase {
+  const char* name;
+  std::vector<std::string> folders;     // made before registering
+  std::vector<std::string> files;       // made before registering
+  std::vector<std::string> registered;  // with Add; a trailing '/' stands for a separator
+  std::vector<std::string> gone;
+  std::vector<std::string> kept;
+};
+
+// Relative names of the table with the platform's separators; a trailing
+// '/' comes back as the platform's separator.
+std::string place(const TempFolder& root, const std::string& relative) {
+  if (!relative.empty() && relative.back() == '/') return root.at(relative.substr(0, relative.size() - 1)) + platform::kPathSeparator;
+  return root.at(relative);
+}
+
+TEST(SweepList, RemovesFilesAndEmptyFoldersWhateverTheOrder) {
+  const SweepCase cases[] = {
+      {"child before parent", {"a/b"}, {}, {"a/b", "a"}, {"a/b", "a"}, {}},
+      {"parent before child", {"a/b"}, {}, {"a", "a/b"}, {"a/b", "a"}, {}},
+      {"three levels, parent first", {"a/b/c"}, {}, {"a", "a/b", "a/b/c"}, {"a/b/c", "a/b", "a"}, {}},
+      {"three levels, middle first", {"a/b/c"}, {}, {"a/b", "a", "a/b/c"}, {"a/b/c", "a/b", "a"}, {}},
+      {"a folder holding a file stays, with its ancestors",
+       {"a/b"}, {"a/b/thumb.emf"}, {"a", "a/b"}, {}, {"a", "a/b", "a/b/thumb.emf"}},
+      {"a listed file goes before its folder", {"a"}, {"a/f.txt"}, {"a", "a/f.txt"}, {"a/f.txt", "a"}, {}},
+      {"a trailing separator is dropped", {"a"}, {}, {"a/"}, {"a"}, {}},
+      {"even after a file name", {}, {"f.txt"}, {"f.txt/"}, {"f.txt"}, {}},
+      {"the same folder many times", {"a/b"}, {}, {"a", "a", "a/b", "a"}, {"a/b", "a"}, {}},
+      {"unlisted neighbours stay", {"a", "b/c"}, {"d.txt"}, {"a", "b/c"}, {"a", "b/c"}, {"b", "d.txt"}},
+      {"missing entries are skipped", {"a"}, {}, {"none", "a", "none/x"}, {"a"}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder root;
+    for (const auto& folder : c.folders) root.make_folder(folder);
+    for (const auto& file : c.files) root.write_file(file);
+    {
+      SweepList list;
+      for (const auto& entry : c.registered) EXPECT_TRUE(list.Add(place(root, entry)));
+      for (const auto& entry : c.gone) ASSERT_TRUE(present(root.at(entry))) << entry << " before";
+    }
+    for (const auto& entry : c.gone) EXPECT_FALSE(present(root.at(entry))) << entry;
+    for (const auto& entry : c.kept) EXPECT_TRUE(present(root.at(entry))) << entry;
+  }
+}
+
+TEST(SweepList, AddAllTakesEntriesAsTheyAre) {
+  TempFolder root;
+  root.make_folder("a");
+  const std::string file = root.write_file("f.txt");
+  // A path that ends in a separator names a folder, so this names nothing.
+  const std::string not_a_folder = root.write_file("g.txt");
+  {
+    SweepList list;
+    EXPECT_TRUE(list.AddAll({"", root.at("a") + platform::kPathSeparator, file, not_a_folder + platform::kPathSeparator}));
+  }
+  EXPECT_FALSE(present(root.at("a")));
+  EXPECT_FALSE(present(file));
+  EXPECT_TRUE(present(not_a_folder));
+  EXPECT_TRUE(present(root.path()));
+}
+
+TEST(SweepList, APassRunBeforeTheEndEmptiesTheList) {
+  TempFolder root;
+  const std::string file = root.write_file("f.txt");
+  {
+    SweepList list;
+    list.Add(file);
+    EXPECT_TRUE(list.RemovePending());
+    EXPECT_FALSE(present(file));
+    root.write_file("f.txt");
+  }
+  EXPECT_TRUE(present(file));
+}
+
+struct MoveCase {
+  const char* name;
+  std::string destination;  // relative; "" for none
+  bool destination_exists;
+  bool source_kept;
+  bool copied;
+};
+
+TEST(SweepList, AddMoveCopiesBeforeRemoving) {
+  const MoveCase cases[] = {
+      {"copy succeeds", "out/moved.txt", false, false, true},
+      {"copy replaces a file", "out/moved.txt", true, false, true},
+      {"destination folder missing", "absent/moved.txt", false, true, false},
+      {"onto itself", "src.txt", true, true, false},
+      {"no destination", "", false, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder root;
+    root.make_folder("out");
+    const std::string source = root.write_file("src.txt", "source bytes");
+    const std::string destination = c.destination.empty() ? std::string() : root.at(c.destination);
+    if (c.destination_exists && destination != source) root.write_file(c.destination, "old");
+    {
+      SweepList list;
+      EXPECT_TRUE(list.AddMove(source, destination));
+    }
+    EXPECT_EQ(present(source), c.source_kept);
+    if (c.source_kept) {
+      EXPECT_EQ(contents(source), "source bytes");
+    }
+    if (c.copied) {
+      EXPECT_EQ(contents(destination), "source bytes");
+    }
+  }
+}
+
+TEST(SweepList, MoveDestinationsStayWithTheirEntries) {
+  TempFolder root;
+  root.make_folder("out");
+  const std::string plain = root.write_file("plain.txt", "plain");
+  const std::string moved = root.write_file("moved.txt", "moved");
+  const std::string kept = root.write_file("kept.txt", "kept");
+  {
+    SweepList list;
+    list.Add(plain);
+    list.AddMove(moved, root.at("out/moved.txt"));
+    list.AddMove(kept, root.at("absent/kept.txt"));
+  }
+  EXPECT_FALSE(present(plain));
+  EXPECT_FALSE(present(moved));
+  EXPECT_EQ(contents(root.at("out/moved.txt")), "moved");
+  EXPECT_EQ(contents(kept), "kept");
+}
+
+}  // namespace
+}  // namespace orvik
