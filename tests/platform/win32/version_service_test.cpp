@@ -98,9 +98,9 @@ std::string system_folder() {
   return buffer;
 }
 
-// Libraries whose version resource comes in one language: with several
-// (kernel32.dll has dozens), the service picks the user's language, where
-// the file reader takes the first one listed.
+// Files whose version resource comes in one language, and files without
+// one. With several languages (kernel32.dll has dozens) the service picks
+// the user's, where the file reader takes the first one listed.
 TEST(Win32VersionService, AgreesWithOrviksOwnReader) {
   const std::string system = system_folder() + "\\";
   const struct {
