@@ -6,9 +6,7 @@
 
 #include <functional>
 
-#include "platform/winres/version_block.h"
-#include "platform/winres/version_resource.h"
-#include "support/version_images.h"
+#include "support/broken_files.h"
 
 namespace orvik::platform::winres {
 namespace {
@@ -16,6 +14,7 @@ namespace {
 using namespace orvik::testing;
 
 constexpr const char* kSection = ".orvik_res";
+constexpr const char* kName = "\\StringFileInfo\\041104b0\\OriginalFilename";
 
 ElfFile usual_file() {
   const Bytes block = version_block({{0x041104B0, {{u"OriginalFilename", u"Orvik.EXE"}}}});
@@ -23,22 +22,12 @@ ElfFile usual_file() {
                    {kSection, res_container({{kResourceString, 7, 0x0411, Bytes(12, 0)}, {kResourceVersion, 1, 0x0411, block}})}});
 }
 
-std::optional<std::string> original_filename(const Bytes& file) {
-  const auto block = find_version_block(file, kSection);
-  if (!block) return std::nullopt;
-  const auto entry = find_version_entry(*block, "\\StringFileInfo\\041104b0\\OriginalFilename");
-  if (!entry) return std::nullopt;
-  return version_entry_text(*entry);
-}
+std::optional<std::string> original_filename(const Bytes& file) { return version_text_in(file, kName); }
 
 TEST(ElfSections, BrokenFilesAnswerNothingAndStayInside) {
   const ElfFile usual = usual_file();
   const std::size_t resources_header = usual.section_headers_at + 2 * 64;
-  struct Case {
-    const char* what;
-    std::function<void(Bytes&)> edit;
-    std::optional<std::string> found;
-  } const cases[] = {
+  const FileEdit edits[] = {
       {"whole", [](Bytes&) {}, "Orvik.EXE"},
       {"not ELF", [](Bytes& b) { b[1] = 'X'; }, std::nullopt},
       {"big-endian", [](Bytes& b) { b[5] = 2; }, std::nullopt},
@@ -58,12 +47,7 @@ TEST(ElfSections, BrokenFilesAnswerNothingAndStayInside) {
       {"the section's container cut short", [&](Bytes& b) { put32(b, resources_header + 0x20, 100); },
        std::nullopt},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Bytes file = usual.bytes;
-    c.edit(file);
-    EXPECT_EQ(original_filename(file), c.found);
-  }
+  expect_after_edits(usual.bytes, edits, kName);
 }
 
 TEST(ElfSections, ByExactName) {

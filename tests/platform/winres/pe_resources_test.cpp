@@ -7,29 +7,20 @@
 
 #include <functional>
 
-#include "platform/winres/version_block.h"
-#include "platform/winres/version_resource.h"
-#include "support/version_images.h"
+#include "support/broken_files.h"
 
 namespace orvik::platform::winres {
 namespace {
 
 using namespace orvik::testing;
 
-constexpr const char* kSection = ".orvik_res";
+constexpr const char* kName = "\\StringFileInfo\\040904b0\\OriginalFilename";
 
 Bytes block_naming(const std::u16string& name) {
   return version_block({{0x040904B0, {{u"OriginalFilename", name}}}});
 }
 
-// The OriginalFilename of the file's version block, or nothing.
-std::optional<std::string> original_filename(const Bytes& file) {
-  const auto block = find_version_block(file, kSection);
-  if (!block) return std::nullopt;
-  const auto entry = find_version_entry(*block, "\\StringFileInfo\\040904b0\\OriginalFilename");
-  if (!entry) return std::nullopt;
-  return version_entry_text(*entry);
-}
+std::optional<std::string> original_filename(const Bytes& file) { return version_text_in(file, kName); }
 
 // A file with a string resource before the version resource.
 PeFile usual_file() {
@@ -41,11 +32,7 @@ std::size_t root_entry_target(const PeFile& pe, std::size_t entry) { return pe.r
 TEST(PeResources, BrokenFilesAnswerNothingAndStayInside) {
   const PeFile usual = usual_file();
   const std::size_t version_entry = usual.data_entry_at[1];
-  struct Case {
-    const char* what;
-    std::function<void(Bytes&)> edit;
-    std::optional<std::string> found;
-  } const cases[] = {
+  const FileEdit edits[] = {
       {"whole", [](Bytes&) {}, "a.exe"},
       {"no MZ", [](Bytes& b) { b[0] = 'X'; }, std::nullopt},
       {"cut inside the DOS header", [](Bytes& b) { b.resize(0x3E); }, std::nullopt},
@@ -77,12 +64,7 @@ TEST(PeResources, BrokenFilesAnswerNothingAndStayInside) {
        [&](Bytes& b) { put32(b, usual.section_table_at + 20, 0x7FFFFF00); }, std::nullopt},
       {"no resource directory", [&](Bytes& b) { put32(b, usual.optional_header_at + 112 + 16, 0); }, std::nullopt},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Bytes file = usual.bytes;
-    c.edit(file);
-    EXPECT_EQ(original_filename(file), c.found);
-  }
+  expect_after_edits(usual.bytes, edits, kName);
 }
 
 TEST(PeResources, NameOneInItsFirstLanguageAmongSeveralVersionResources) {
