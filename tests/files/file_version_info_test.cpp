@@ -28,7 +28,8 @@ TEST(FileVersionInfo, ReadsTheProgramsOwnVersionValues) {
   } cases[] = {
       {&FileVersionInfo::comments, "Comments", nullptr},
       {&FileVersionInfo::company_name, "CompanyName", ""},
-      {&FileVersionInfo::file_description, "FileDescription", "Orvik MFC \uff71\uff8c\uff9f\uff98\uff79\uff70\uff7c\uff6e\uff9d"},
+      {&FileVersionInfo::file_description, "FileDescription",
+       "Orvik MFC \uff71\uff8c\uff9f\uff98\uff79\uff70\uff7c\uff6e\uff9d"},
       {&FileVersionInfo::file_version, "FileVersion", "1, 0, 0, 1"},
       {&FileVersionInfo::internal_name, "InternalName", "Orvik"},
       {&FileVersionInfo::legal_copyright, "LegalCopyright", "Copyright (C) 2026 The Orvik developers"},

@@ -34,7 +34,8 @@ TEST(CreateFolders, ChainsOfFolders) {
       {tmp.at("a") + kSep, true, {"a"}},
       {tmp.at("a/b/c") + kSep, true, {"a/b", "a/b/c"}},
       // Mixed, doubled and trailing separators, as in "C:/a//b".
-      {tmp.path() + kForeign + "m" + kForeign + kForeign + "n" + kSep + kSep + "o" + kForeign, true,
+      {tmp.path() + kForeign + "m" + kForeign + kForeign + "n" + kSep + kSep + "o" + kForeign,
+       true,
        {"m", "m/n", "m/n/o"}},
       {tmp.at("file.txt/sub"), false, {}},
       {tmp.at("p/file.txt"), true, {"p", "p/file.txt"}},

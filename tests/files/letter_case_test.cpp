@@ -25,9 +25,8 @@ TEST(LetterCase, SameName) {
     const char* b;
     bool same;
   } cases[] = {
-      {"viewer.exe", "viewer.exe", true},   {"VIEWER.EXE", "viewer.exe", true},
-      {"Orvik.EXE", "orvik.exe", true},     {"copy of viewer.exe", "viewer.exe", false},
-      {"viewer", "viewer.exe", false},      {"", "", true},
+      {"viewer.exe", "viewer.exe", true},          {"VIEWER.EXE", "viewer.exe", true}, {"Orvik.EXE", "orvik.exe", true},
+      {"copy of viewer.exe", "viewer.exe", false}, {"viewer", "viewer.exe", false},    {"", "", true},
   };
   for (const auto& c : cases) EXPECT_EQ(same_name(c.a, c.b), c.same) << c.a << " / " << c.b;
 }

@@ -58,7 +58,7 @@ ProbeRun run_probe(const fs::path& program, const std::string& temp, std::vector
 TEST(WorkFolders, WorkingAndDatedFoldersAreMadeBelowTheTemporaryFolder) {
   TempFolder temp;
   const ProbeRun run = run_probe(probe_program(ProbeResources::kOrviks), temp.path(),
-                            {"recorded_name", "working_folder", "dated_folder"});
+                                 {"recorded_name", "working_folder", "dated_folder"});
   const std::string working = temp.path() + kSep + "Varnik.tmp" + kSep + "Orvik" + kSep;
   EXPECT_EQ(run.values.at("recorded_name"), "Orvik.EXE");
   EXPECT_EQ(run.values.at("working_folder"), working);
@@ -104,8 +104,7 @@ TEST(WorkFolders, NamedByTheRecordedNameOrTheFileName) {
 TEST(WorkFolders, AStartByARelativeNameIsReportedAtEveryCall) {
   const fs::path program = probe_program(ProbeResources::kOrviks);
   const std::string typed = (kOnLinux ? "./" : "") + program.filename().string();
-  const Finished finished =
-      run_child({program, typed, {"module_path", "module_path"}, program.parent_path(), {}});
+  const Finished finished = run_child({program, typed, {"module_path", "module_path"}, program.parent_path(), {}});
   ASSERT_EQ(finished.exit_code, 0) << finished.err;
   const std::string full = probe_values(finished)["module_path"];
   EXPECT_TRUE(same_name(full, dir_part(module_path()) + kSep + program.filename().string())) << full;

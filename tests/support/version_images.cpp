@@ -54,8 +54,8 @@ void encode_into(Bytes& out, const VersionNode& node) {
 
 Bytes fixed_file_info() {
   Bytes out;
-  for (std::uint32_t word : {0xFEEF04BDu, 0x00010000u, 0x00010000u, 0x00000001u, 0x00010000u, 0x00000001u, 0x3Fu,
-                             0u, 0x4u, 0x1u, 0u, 0u, 0u}) {
+  for (std::uint32_t word : {0xFEEF04BDu, 0x00010000u, 0x00010000u, 0x00000001u, 0x00010000u, 0x00000001u, 0x3Fu, 0u,
+                             0x4u, 0x1u, 0u, 0u, 0u}) {
     append32(out, word);
   }
   return out;
@@ -252,8 +252,8 @@ PeFile pe_file(const std::vector<Resource>& resources) {
   append32(out, 0);
   append32(out, image_size);
   append32(out, static_cast<std::uint32_t>(kFileAlignment));  // headers size
-  append32(out, 0);                                            // checksum
-  append16(out, 2);                                            // graphical subsystem
+  append32(out, 0);                                           // checksum
+  append16(out, 2);                                           // graphical subsystem
   append16(out, 0);
   for (int i = 0; i < 4; ++i) append64(out, 0x100000);  // stack and heap sizes
   append32(out, 0);

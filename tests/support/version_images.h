@@ -62,9 +62,9 @@ struct PeFile {
   std::size_t pe_header_at = 0;
   std::size_t optional_header_at = 0;
   std::size_t section_table_at = 0;
-  std::size_t resources_at = 0;             // file offset of the section
-  std::vector<std::size_t> data_entry_at;   // each resource's data entry
-  std::vector<std::size_t> data_at;         // each resource's bytes
+  std::size_t resources_at = 0;            // file offset of the section
+  std::vector<std::size_t> data_entry_at;  // each resource's data entry
+  std::vector<std::size_t> data_at;        // each resource's bytes
 };
 PeFile pe_file(const std::vector<Resource>& resources);
 

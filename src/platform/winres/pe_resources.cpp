@@ -5,8 +5,8 @@
 namespace orvik::platform::winres {
 namespace {
 
-constexpr std::uint16_t kDosMagic = 0x5A4D;          // "MZ"
-constexpr std::uint32_t kPeSignature = 0x00004550;   // "PE\0\0"
+constexpr std::uint16_t kDosMagic = 0x5A4D;         // "MZ"
+constexpr std::uint32_t kPeSignature = 0x00004550;  // "PE\0\0"
 constexpr std::uint16_t kPe32Magic = 0x10B;
 constexpr std::uint16_t kPe32PlusMagic = 0x20B;
 constexpr std::size_t kResourceDirectoryIndex = 2;
@@ -27,8 +27,8 @@ bool read_headers(std::span<const std::uint8_t> file, Image& image) {
   std::uint32_t signature = 0;
   std::uint16_t optional_size = 0;
   if (!in.u16(dos_magic) || dos_magic != kDosMagic || !in.seek(0x3C) || !in.u32(pe_at) || !in.seek(pe_at) ||
-      !in.u32(signature) || signature != kPeSignature || !in.skip(2) || !in.u16(image.section_count) ||
-      !in.skip(12) || !in.u16(optional_size) || !in.skip(2)) {
+      !in.u32(signature) || signature != kPeSignature || !in.skip(2) || !in.u16(image.section_count) || !in.skip(12) ||
+      !in.u16(optional_size) || !in.skip(2)) {
     return false;
   }
   const std::size_t optional_at = in.offset();
@@ -79,7 +79,8 @@ std::optional<std::span<const std::uint8_t>> map(const Image& image, std::uint64
 // One level of the resource tree: the value of the entry chosen there
 // (a subdirectory offset with the high bit, or a data entry offset).
 // With `id` the numeric entry of that id, without it the first entry.
-std::optional<std::uint32_t> choose_entry(const Image& image, std::uint32_t directory, std::optional<std::uint16_t> id) {
+std::optional<std::uint32_t> choose_entry(const Image& image, std::uint32_t directory,
+                                          std::optional<std::uint16_t> id) {
   const auto header = map(image, std::uint64_t{image.resources_rva} + directory, 16);
   if (!header) return std::nullopt;
   ByteReader in(*header);

@@ -14,7 +14,7 @@ std::size_t align4(std::size_t offset) { return (offset + 3) & ~std::size_t{3}; 
 
 // One entry, located inside the bytes [begin, end) of its parent.
 struct Node {
-  std::size_t end = 0;  // cut at the parent's end
+  std::size_t end = 0;   // cut at the parent's end
   std::size_t next = 0;  // where a following sibling starts
   std::uint16_t value_length = 0;
   std::uint16_t type = 0;

@@ -17,7 +17,7 @@ std::optional<std::span<const std::uint8_t>> from_res_container(std::span<const 
 }  // namespace
 
 std::optional<std::span<const std::uint8_t>> find_version_block(std::span<const std::uint8_t> file,
-                                                               std::string_view resource_section) {
+                                                                std::string_view resource_section) {
   std::optional<std::span<const std::uint8_t>> block = find_pe_resource(file, kTypeVersion, kVersionInfoName);
   if (!block) {
     const auto section = find_elf_section(file, resource_section);

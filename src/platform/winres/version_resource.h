@@ -14,6 +14,6 @@ namespace orvik::platform::winres {
 inline constexpr std::uint16_t kVersionInfoName = 1;
 
 std::optional<std::span<const std::uint8_t>> find_version_block(std::span<const std::uint8_t> file,
-                                                               std::string_view resource_section);
+                                                                std::string_view resource_section);
 
 }  // namespace orvik::platform::winres

@@ -1,10 +1,9 @@
 // Folders the program makes are private whatever the umask, and in a folder
 // that others can write to, an existing level is used only when it is the
 // user's own and not a link.
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
@@ -60,8 +59,8 @@ TEST(FolderSafety, InAFolderOthersCanWriteToOnlyTheUsersOwnFoldersCount) {
     bool needs_root;
   } cases[] = {
       {"nothing there yet", [](const TempFolder&, const std::string&) {}, true, false},
-      {"the user's own folder", [](const TempFolder&, const std::string& shared) { fs::create_directory(shared + "/Varnik.tmp"); },
-       true, false},
+      {"the user's own folder",
+       [](const TempFolder&, const std::string& shared) { fs::create_directory(shared + "/Varnik.tmp"); }, true, false},
       {"a link to a folder elsewhere",
        [](const TempFolder& tmp, const std::string& shared) {
          fs::create_directory_symlink(tmp.make_folder("elsewhere"), shared + "/Varnik.tmp");
@@ -72,8 +71,8 @@ TEST(FolderSafety, InAFolderOthersCanWriteToOnlyTheUsersOwnFoldersCount) {
          fs::create_directory_symlink(tmp.at("nowhere"), shared + "/Varnik.tmp");
        },
        false, false},
-      {"a file in its place",
-       [](const TempFolder& tmp, const std::string&) { tmp.write_file("shared/Varnik.tmp"); }, false, false},
+      {"a file in its place", [](const TempFolder& tmp, const std::string&) { tmp.write_file("shared/Varnik.tmp"); },
+       false, false},
       {"someone else's folder",
        [](const TempFolder&, const std::string& shared) {
          fs::create_directory(shared + "/Varnik.tmp");
@@ -121,9 +120,11 @@ TEST(FolderSafety, AnUnusableWorkingFolderFallsBackToTheSharedFolder) {
   const std::string shared = tmp.make_folder("shared");
   ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
   fs::create_directory_symlink(tmp.make_folder("elsewhere"), shared + "/Varnik.tmp");
-  const testing::Finished finished =
-      testing::run_child({testing::probe_program(testing::ProbeResources::kOrviks), "", {"working_folder"}, {},
-                          {{"XDG_CACHE_HOME", shared}}});
+  const testing::Finished finished = testing::run_child({testing::probe_program(testing::ProbeResources::kOrviks),
+                                                         "",
+                                                         {"working_folder"},
+                                                         {},
+                                                         {{"XDG_CACHE_HOME", shared}}});
   ASSERT_EQ(finished.exit_code, 0) << finished.err;
   EXPECT_EQ(testing::probe_values(finished)["working_folder"], "/var/tmp/Temp/Temp/Varnik.tmp/work_folders_probe/");
   EXPECT_TRUE(fs::is_empty(tmp.at("elsewhere")));

@@ -1,10 +1,11 @@
 // Where the Linux backend finds the program file and the temporary and
 // shared folders.
+#include "platform/locations.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "platform/locations.h"
 #include "support/probe_program.h"
 #include "support/temp_folder.h"
 
@@ -35,12 +36,14 @@ TEST(PosixLocations, TheProgramFileAsStarted) {
   } cases[] = {
       {"by its full path", {probe, "", {"module_path"}, {}, {}}, probe.string()},
       {"by a link in another folder", {link, "", {"module_path"}, {}, {}}, link},
-      {"by a relative name", {probe, "./" + probe.filename().string(), {"module_path"}, probe.parent_path(), {}},
+      {"by a relative name",
+       {probe, "./" + probe.filename().string(), {"module_path"}, probe.parent_path(), {}},
        probe.string()},
-      {"by a relative name with dots", {probe, "../tests/./" + probe.filename().string(), {"module_path"},
-        probe.parent_path(), {}},
+      {"by a relative name with dots",
+       {probe, "../tests/./" + probe.filename().string(), {"module_path"}, probe.parent_path(), {}},
        probe.string()},
-      {"found on PATH", {on_path + "/probe-on-path", "probe-on-path", {"module_path"}, {}, {{"PATH", path}}},
+      {"found on PATH",
+       {on_path + "/probe-on-path", "probe-on-path", {"module_path"}, {}, {{"PATH", path}}},
        on_path + "/probe-on-path"},
       {"by a name that names another file", {probe, "/bin/sh", {"module_path"}, {}, {}}, fs::canonical(probe).string()},
   };
@@ -57,7 +60,8 @@ TEST(PosixLocations, TheTemporaryFolderFollowsXdg) {
   } cases[] = {
       {"XDG_CACHE_HOME", {{"XDG_CACHE_HOME", tmp.path()}, {"HOME", "/home/x"}}, tmp.path() + "/"},
       {"with its own separator", {{"XDG_CACHE_HOME", tmp.path() + "/"}}, tmp.path() + "/"},
-      {"a relative XDG_CACHE_HOME counts as unset", {{"XDG_CACHE_HOME", "rel"}, {"HOME", tmp.path()}},
+      {"a relative XDG_CACHE_HOME counts as unset",
+       {{"XDG_CACHE_HOME", "rel"}, {"HOME", tmp.path()}},
        tmp.path() + "/.cache/"},
       {"else ~/.cache", {{"XDG_CACHE_HOME", std::nullopt}, {"HOME", tmp.path()}}, tmp.path() + "/.cache/"},
       // The platform then has no temporary folder and the environment's

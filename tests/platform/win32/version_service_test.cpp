@@ -1,15 +1,15 @@
 // The system's version service and Orvik's own reader of version blocks
 // (the one the Linux build uses) give the same answers for real files: the
 // system's libraries and this suite's own program file.
-#include <windows.h>
+#include "platform/version_service.h"
 
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <fstream>
 #include <iterator>
 
 #include "files/system_folders.h"
-#include "platform/version_service.h"
 #include "platform/winres/version_block.h"
 #include "platform/winres/version_resource.h"
 #include "support/native_files.h"
@@ -18,9 +18,9 @@
 namespace orvik {
 namespace {
 
-const char* const kNames[] = {"Comments",         "CompanyName",     "FileDescription", "FileVersion",
-                              "InternalName",     "LegalCopyright",  "LegalTrademarks", "OriginalFilename",
-                              "PrivateBuild",     "ProductName",     "ProductVersion",  "SpecialBuild"};
+const char* const kNames[] = {"Comments",     "CompanyName",    "FileDescription", "FileVersion",
+                              "InternalName", "LegalCopyright", "LegalTrademarks", "OriginalFilename",
+                              "PrivateBuild", "ProductName",    "ProductVersion",  "SpecialBuild"};
 
 // A value as either reader sees it: missing, empty by its length, or a text.
 struct Reading {
@@ -107,9 +107,9 @@ TEST(Win32VersionService, AgreesWithOrviksOwnReader) {
     std::string file;
     bool has_version;
   } cases[] = {
-      {module_path(), true},               {system + "user32.dll", true},  {system + "shell32.dll", true},
-      {system + "version.dll", true},      {system + "lz32.dll", true},    {system + "gdi32.dll", true},
-      {system + "comctl32.dll", true},     {system + "ntdll.dll", true},   {system + "cmd.exe", false},
+      {module_path(), true},           {system + "user32.dll", true}, {system + "shell32.dll", true},
+      {system + "version.dll", true},  {system + "lz32.dll", true},   {system + "gdi32.dll", true},
+      {system + "comctl32.dll", true}, {system + "ntdll.dll", true},  {system + "cmd.exe", false},
       {system + "notepad.exe", false},
   };
   for (const auto& c : cases) {

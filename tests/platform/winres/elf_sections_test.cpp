@@ -18,8 +18,9 @@ constexpr const char* kName = "\\StringFileInfo\\041104b0\\OriginalFilename";
 
 ElfFile usual_file() {
   const Bytes block = version_block({{0x041104B0, {{u"OriginalFilename", u"Orvik.EXE"}}}});
-  return elf_file({{".text", Bytes(40, 0x90)},
-                   {kSection, res_container({{kResourceString, 7, 0x0411, Bytes(12, 0)}, {kResourceVersion, 1, 0x0411, block}})}});
+  return elf_file(
+      {{".text", Bytes(40, 0x90)},
+       {kSection, res_container({{kResourceString, 7, 0x0411, Bytes(12, 0)}, {kResourceVersion, 1, 0x0411, block}})}});
 }
 
 std::optional<std::string> original_filename(const Bytes& file) { return version_text_in(file, kName); }
@@ -34,18 +35,15 @@ TEST(ElfSections, BrokenFilesAnswerNothingAndStayInside) {
       {"cut inside the header", [](Bytes& b) { b.resize(0x30); }, std::nullopt},
       {"section table beyond the end", [](Bytes& b) { put32(b, 0x28, 0x7FFFFFF0); }, std::nullopt},
       {"section headers smaller than their fields", [](Bytes& b) { put16(b, 0x3A, 16); }, std::nullopt},
-      {"section count beyond the table: the sections that fit are read",
-       [](Bytes& b) { put16(b, 0x3C, 0xFFF0); }, "Orvik.EXE"},
+      {"section count beyond the table: the sections that fit are read", [](Bytes& b) { put16(b, 0x3C, 0xFFF0); },
+       "Orvik.EXE"},
       {"cut inside the section table", [&](Bytes& b) { b.resize(resources_header + 10); }, std::nullopt},
       {"name table index out of range", [](Bytes& b) { put16(b, 0x3E, 200); }, std::nullopt},
-      {"a name offset beyond the name table", [&](Bytes& b) { put32(b, resources_header, 0x7FFFFFFF); },
-       std::nullopt},
-      {"section bytes beyond the end", [&](Bytes& b) { put32(b, resources_header + 0x18, 0x7FFFFFF0); },
-       std::nullopt},
+      {"a name offset beyond the name table", [&](Bytes& b) { put32(b, resources_header, 0x7FFFFFFF); }, std::nullopt},
+      {"section bytes beyond the end", [&](Bytes& b) { put32(b, resources_header + 0x18, 0x7FFFFFF0); }, std::nullopt},
       {"a section size of 2 GiB", [&](Bytes& b) { put32(b, resources_header + 0x20, 0x80000000); }, std::nullopt},
       {"a section without file bytes", [&](Bytes& b) { put32(b, resources_header + 4, 8); }, std::nullopt},
-      {"the section's container cut short", [&](Bytes& b) { put32(b, resources_header + 0x20, 100); },
-       std::nullopt},
+      {"the section's container cut short", [&](Bytes& b) { put32(b, resources_header + 0x20, 100); }, std::nullopt},
   };
   expect_after_edits(usual.bytes, edits, kName);
 }
@@ -64,9 +62,9 @@ TEST(ElfSections, ByExactName) {
 TEST(ElfSections, ManySectionsKeepTheirCountInSectionZero) {
   ElfFile elf = usual_file();
   Bytes& b = elf.bytes;
-  put16(b, 0x3C, 0);                          // the count is in section 0's size
+  put16(b, 0x3C, 0);  // the count is in section 0's size
   put32(b, elf.section_headers_at + 0x20, 4);
-  put16(b, 0x3E, 0xFFFF);                      // and the name table's index in its link
+  put16(b, 0x3E, 0xFFFF);  // and the name table's index in its link
   put32(b, elf.section_headers_at + 0x28, 3);
   EXPECT_EQ(original_filename(b), "Orvik.EXE");
 }

@@ -16,9 +16,7 @@ using namespace orvik::testing;
 
 constexpr const char* kName = "\\StringFileInfo\\040904b0\\OriginalFilename";
 
-Bytes block_naming(const std::u16string& name) {
-  return version_block({{0x040904B0, {{u"OriginalFilename", name}}}});
-}
+Bytes block_naming(const std::u16string& name) { return version_block({{0x040904B0, {{u"OriginalFilename", name}}}}); }
 
 std::optional<std::string> original_filename(const Bytes& file) { return version_text_in(file, kName); }
 
@@ -52,7 +50,9 @@ TEST(PeResources, BrokenFilesAnswerNothingAndStayInside) {
       {"a type directory pointing outside the file",
        [&](Bytes& b) { put32(b, root_entry_target(usual, 1), 0xFFFFFFF0); }, std::nullopt},
       {"a type entry that is data, not a directory",
-       [&](Bytes& b) { put32(b, root_entry_target(usual, 1), static_cast<std::uint32_t>(version_entry - usual.resources_at)); },
+       [&](Bytes& b) {
+         put32(b, root_entry_target(usual, 1), static_cast<std::uint32_t>(version_entry - usual.resources_at));
+       },
        std::nullopt},
       {"an entry count the directory cannot hold", [&](Bytes& b) { put16(b, usual.resources_at + 14, 0xFFFF); },
        std::nullopt},

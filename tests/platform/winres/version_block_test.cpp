@@ -53,8 +53,8 @@ TEST(VersionBlock, TrapsOfBlocksWrittenByOthers) {
     std::optional<std::uint32_t> translation;
   } const cases[] = {
       {"well formed", [](VersionNode&) {}, "viewer.exe", 0x040904B0},
-      {"VarFileInfo before StringFileInfo",
-       [](VersionNode& root) { std::swap(root.children[0], root.children[1]); }, "viewer.exe", 0x040904B0},
+      {"VarFileInfo before StringFileInfo", [](VersionNode& root) { std::swap(root.children[0], root.children[1]); },
+       "viewer.exe", 0x040904B0},
       {"keys in another letter case",
        [](VersionNode& root) {
          root.children[0].key = u"STRINGFILEINFO";
@@ -72,8 +72,7 @@ TEST(VersionBlock, TrapsOfBlocksWrittenByOthers) {
       {"a text length counted in bytes instead of characters",
        [](VersionNode& root) { table_of(root).children[1].stored_value_length = 22; }, "viewer.exe", 0x040904B0},
       {"a text length far beyond the entry",
-       [](VersionNode& root) { table_of(root).children[1].stored_value_length = 0x7FFF; }, "viewer.exe",
-       0x040904B0},
+       [](VersionNode& root) { table_of(root).children[1].stored_value_length = 0x7FFF; }, "viewer.exe", 0x040904B0},
       {"a string value stored as binary data (type 0, length in bytes)",
        [](VersionNode& root) { table_of(root).children[1].type = 0; }, "viewer.exe", 0x040904B0},
       {"a value marked as text counts characters: the children still follow it",
@@ -95,9 +94,7 @@ TEST(VersionBlock, TrapsOfBlocksWrittenByOthers) {
        },
        "viewer.exe", 0x040904B0},
       {"a key without terminator makes its entry unreadable",
-       [](VersionNode& root) {
-         table_of(root).children[0] = VersionNode{u"CompanyName", 1, {}, {}, {}, {}, false};
-       },
+       [](VersionNode& root) { table_of(root).children[0] = VersionNode{u"CompanyName", 1, {}, {}, {}, {}, false}; },
        std::nullopt, 0x040904B0},
       {"a text without terminator runs to its entry's end and no further",
        [](VersionNode& root) {
@@ -106,8 +103,7 @@ TEST(VersionBlock, TrapsOfBlocksWrittenByOthers) {
          name.stored_value_length = 10;
        },
        "viewer.exe", 0x040904B0},
-      {"a missing string table",
-       [](VersionNode& root) { table_of(root).key = u"041104b0"; }, std::nullopt, 0x040904B0},
+      {"a missing string table", [](VersionNode& root) { table_of(root).key = u"041104b0"; }, std::nullopt, 0x040904B0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -119,7 +119,9 @@ Finished run_child(const Launch& launch) {
 }
 
 // GetTempPathA asks TMP first, then TEMP.
-std::vector<EnvChange> temp_folder_pointing_at(const std::string& folder) { return {{"TMP", folder}, {"TEMP", folder}}; }
+std::vector<EnvChange> temp_folder_pointing_at(const std::string& folder) {
+  return {{"TMP", folder}, {"TEMP", folder}};
+}
 
 std::filesystem::path native_path(const std::string& path) { return std::filesystem::path(wide(path)); }
 
