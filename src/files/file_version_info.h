@@ -44,7 +44,7 @@ class FileVersionInfo {
   std::uint32_t handle_ = 0;
   std::uint32_t size_ = 0;
   std::vector<std::uint8_t> data_;
-  // "\\StringFileInfo\\<language><code page>\\" of the first translation;
+  // `\StringFileInfo\<language><code page>\` of the first translation;
   // empty while not loaded.
   std::string prefix_;
 };

@@ -12,7 +12,7 @@ bool is_root_marker(const std::string& prefix) { return prefix.empty() || prefix
 
 bool is_drive(const std::string& prefix) { return last_char(prefix) == ':'; }
 
-// "\\\\srv" and "\\\\srv\\share" (or the same with slashes): the levels of a
+// `\\srv` and `\\srv\share` (or the same with slashes): the levels of a
 // network path that name a server and its share, which only the server can
 // make.
 bool is_server_or_share(const std::string& prefix) {

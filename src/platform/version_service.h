@@ -27,10 +27,10 @@ struct VersionValue {
   std::string bytes;
 };
 
-// A binary value, such as "\\VarFileInfo\\Translation"; nothing when the
+// A binary value, such as `\VarFileInfo\Translation`; nothing when the
 // block has no such entry.
 std::optional<VersionValue> query_version_data(std::span<std::uint8_t> buffer, const std::string& sub_block);
-// A text value, such as "\\StringFileInfo\\041104b0\\OriginalFilename", in
+// A text value, such as `\StringFileInfo\041104b0\OriginalFilename`, in
 // the ANSI code page and without its terminator.
 std::optional<VersionValue> query_version_text(std::span<std::uint8_t> buffer, const std::string& sub_block);
 

@@ -1,6 +1,6 @@
 // Looking up values in a version block: the VS_VERSIONINFO tree of
 // length-prefixed entries that a version resource holds, addressed by a path
-// of keys such as "\\StringFileInfo\\041104b0\\OriginalFilename" (keys
+// of keys such as `\StringFileInfo\041104b0\OriginalFilename` (keys
 // compared without regard to ASCII letter case, empty components ignored).
 //
 // The block comes from files written by others, so every length is checked
