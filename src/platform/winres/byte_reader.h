@@ -28,6 +28,7 @@ class ByteReader {
   bool u8(std::uint8_t& out) { return read(out); }
   bool u16(std::uint16_t& out) { return read(out); }
   bool u32(std::uint32_t& out) { return read(out); }
+  bool u64(std::uint64_t& out) { return read(out); }
   bool i16(std::int16_t& out) {
     std::uint16_t raw = 0;
     if (!read(raw)) return false;

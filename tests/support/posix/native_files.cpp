@@ -15,6 +15,8 @@ bool write_native_file(const std::string& path, const std::string& content) {
   return std::fclose(f) == 0 && written;
 }
 
+std::string ansi_from_utf8(const std::string& text) { return text; }
+
 bool set_folder_listable(const std::string& path, bool listable) {
   return ::chmod(path.c_str(), listable ? 0700 : 0000) == 0;
 }

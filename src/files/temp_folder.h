@@ -1,0 +1,23 @@
+// The program's temporary folder: the platform's, unless it lies in the
+// system folder (it then moves to the folder all users share) or the
+// platform has none (the environment and a folder of the user's name then
+// stand in).
+#pragma once
+
+#include <string>
+
+namespace orvik {
+
+// Keeps whatever trailing separator the platform gave; callers apply
+// append_sep before appending.
+std::string temp_folder();
+
+// "<shared>/Temp/Temp": the stand-in below the folder all users share (a
+// relative "Temp/Temp" when there is no such folder).
+std::string shared_temp_folder();
+
+// The same rules applied to the platform's answer `queried` (in its long
+// form; empty when the query failed).
+std::string temp_folder_from(const std::string& queried);
+
+}  // namespace orvik
