@@ -33,7 +33,8 @@ class Memory_DC {
 
   // The header as CreateSurface wrote it; empty while no surface is held.
   std::span<const std::uint8_t> Info() const;
-  std::uint8_t* Bits() const { return bits_; }
+  // The pixels, with the platform's pending drawing into them finished.
+  std::uint8_t* Bits() const { return bitmap_ ? bitmap_->bits() : nullptr; }
 
  private:
   std::int32_t header_field(std::size_t offset) const;

@@ -24,8 +24,6 @@ std::pair<emf::PointF, emf::PointF> outline_box(const Rect& r) {
 
 }  // namespace
 
-std::unique_ptr<MemoryContext> create_memory_context() { return std::make_unique<QtContext>(); }
-
 QtContext::QtContext() = default;
 
 QtContext::QtContext(QPainter& painter)
@@ -205,3 +203,9 @@ bool QtContext::alpha_blend(const Rect& dest, MemoryContext& source, const Rect&
 }
 
 }  // namespace orvik::platform::qt
+
+namespace orvik::platform {
+
+std::unique_ptr<MemoryContext> create_memory_context() { return std::make_unique<qt::QtContext>(); }
+
+}  // namespace orvik::platform

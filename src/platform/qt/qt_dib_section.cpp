@@ -17,8 +17,6 @@ QImage::Format format_for(std::uint16_t bit_count) {
 
 }  // namespace
 
-std::unique_ptr<DibSection> create_dib_section(std::span<const std::uint8_t> info) { return QtDibSection::create(info); }
-
 std::unique_ptr<QtDibSection> QtDibSection::create(std::span<const std::uint8_t> info) {
   const std::optional<emf::DibLayout> layout = emf::read_dib_layout(info);
   if (!layout) return nullptr;
@@ -40,3 +38,9 @@ QtDibSection::QtDibSection(std::vector<std::uint8_t> info, Size size, bool botto
 }
 
 }  // namespace orvik::platform::qt
+
+namespace orvik::platform {
+
+std::unique_ptr<DibSection> create_dib_section(std::span<const std::uint8_t> info) { return qt::QtDibSection::create(info); }
+
+}  // namespace orvik::platform
