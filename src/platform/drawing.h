@@ -26,11 +26,13 @@ constexpr std::uint32_t blue_of(Colour c) { return (c >> 16) & 0xFF; }
 struct Point {
   std::int32_t x = 0;
   std::int32_t y = 0;
+  bool operator==(const Point&) const = default;
 };
 
 struct Size {
   std::int32_t width = 0;
   std::int32_t height = 0;
+  bool operator==(const Size&) const = default;
 };
 
 struct Rect {
@@ -40,6 +42,7 @@ struct Rect {
   std::int32_t bottom = 0;
   std::int32_t width() const { return right - left; }
   std::int32_t height() const { return bottom - top; }
+  bool operator==(const Rect&) const = default;
 };
 
 // The system colours the program paints with (GetSysColor indices).

@@ -68,7 +68,9 @@ Step Playback::shape_record(std::uint32_t type, const RecordFields& f, bool& han
       const double cw = type == kRoundRect ? f.i32(24) : 0, ch = type == kRoundRect ? f.i32(28) : 0;
       Path shape;
       if (t.axis_aligned()) {
-        const auto [low, high] = shape_box(f, 8);
+        auto [low, high] = shape_box(f, 8);
+        // Rounded shapes without an outline fill their whole rectangle.
+        if (type != kRectangle && dc_.pen.null()) high = {high.x + 1, high.y + 1};
         shape = type == kRectangle ? Path::rectangle(low, high)
                 : type == kEllipse ? Path::ellipse(low, high)
                                    : Path::round_rectangle(low, high, cw * std::fabs(t.m11), ch * std::fabs(t.m22));

@@ -93,7 +93,10 @@ bool QtContext::rectangle(const Rect& rect) {
 }
 
 bool QtContext::round_rect(const Rect& rect, std::int32_t ellipse_width, std::int32_t ellipse_height) {
-  const auto [low, high] = outline_box(rect);
+  // Without corners it is a rectangle; with them and without an outline,
+  // GDI fills the whole rectangle rather than one pixel less.
+  if (ellipse_width == 0 || ellipse_height == 0) return rectangle(rect);
+  const auto [low, high] = pen_.null ? std::pair{at(rect.left, rect.top), at(rect.right, rect.bottom)} : outline_box(rect);
   return shape(emf::Path::round_rectangle(low, high, ellipse_width, ellipse_height));
 }
 

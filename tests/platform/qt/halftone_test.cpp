@@ -8,6 +8,8 @@
 namespace orvik {
 namespace {
 
+using testing::Surface;
+
 // A reduction by four averages: a surface of alternating black and white
 // columns becomes mid grey, where dropping pixels would keep one of them.
 TEST(MemoryDC, DrawReducesByAveraging) {
