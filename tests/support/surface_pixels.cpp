@@ -28,7 +28,7 @@ std::uint8_t Surface::alpha_at(std::int32_t x, std::int32_t y) const {
   return bit_count == 32 ? pixel(surface, width, height, bit_count, x, y)[3] : 255;
 }
 
-bool near(platform::Colour a, platform::Colour b, int tolerance) {
+bool colours_near(platform::Colour a, platform::Colour b, int tolerance) {
   return std::abs(static_cast<int>(platform::red_of(a)) - static_cast<int>(platform::red_of(b))) <= tolerance &&
          std::abs(static_cast<int>(platform::green_of(a)) - static_cast<int>(platform::green_of(b))) <= tolerance &&
          std::abs(static_cast<int>(platform::blue_of(a)) - static_cast<int>(platform::blue_of(b))) <= tolerance;
@@ -38,7 +38,7 @@ std::optional<platform::Rect> Surface::box_of(platform::Colour colour, int toler
   std::optional<platform::Rect> box;
   for (std::int32_t y = 0; y < height; ++y)
     for (std::int32_t x = 0; x < width; ++x) {
-      if (!near(at(x, y), colour, tolerance)) continue;
+      if (!colours_near(at(x, y), colour, tolerance)) continue;
       if (!box) box = platform::Rect{x, y, x + 1, y + 1};
       box->left = std::min(box->left, x), box->top = std::min(box->top, y);
       box->right = std::max(box->right, x + 1), box->bottom = std::max(box->bottom, y + 1);
@@ -49,7 +49,7 @@ std::optional<platform::Rect> Surface::box_of(platform::Colour colour, int toler
 std::int32_t Surface::count_of(platform::Colour colour, int tolerance) const {
   std::int32_t count = 0;
   for (std::int32_t y = 0; y < height; ++y)
-    for (std::int32_t x = 0; x < width; ++x) count += near(at(x, y), colour, tolerance) ? 1 : 0;
+    for (std::int32_t x = 0; x < width; ++x) count += colours_near(at(x, y), colour, tolerance) ? 1 : 0;
   return count;
 }
 

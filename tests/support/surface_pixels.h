@@ -27,6 +27,6 @@ struct Surface {
   const int bit_count;
 };
 
-bool near(platform::Colour a, platform::Colour b, int tolerance);
+bool colours_near(platform::Colour a, platform::Colour b, int tolerance);
 
 }  // namespace orvik::testing

@@ -34,15 +34,20 @@ Path Path::round_rectangle(PointF a, PointF b, double corner_width, double corne
   const double rx = std::min(std::fabs(corner_width), right - left) / 2;
   const double ry = std::min(std::fabs(corner_height), bottom - top) / 2;
   if (rx <= 0 || ry <= 0) return rectangle({left, top}, {right, bottom});
+  // Straight sides only where the corners leave room: a zero-length side
+  // would break the outline where it starts.
   Path path;
+  auto side = [&path](PointF from, PointF to) {
+    if (from.x != to.x || from.y != to.y) path.line_to(to);
+  };
   path.move_to({left + rx, top});
-  path.line_to({right - rx, top});
+  side({left + rx, top}, {right - rx, top});
   quarter(path, {right - rx, top}, {right, top}, {right, top + ry});
-  path.line_to({right, bottom - ry});
+  side({right, top + ry}, {right, bottom - ry});
   quarter(path, {right, bottom - ry}, {right, bottom}, {right - rx, bottom});
-  path.line_to({left + rx, bottom});
+  side({right - rx, bottom}, {left + rx, bottom});
   quarter(path, {left + rx, bottom}, {left, bottom}, {left, bottom - ry});
-  path.line_to({left, top + ry});
+  side({left, bottom - ry}, {left, top + ry});
   quarter(path, {left, top + ry}, {left, top}, {left + rx, top});
   path.close();
   return path;

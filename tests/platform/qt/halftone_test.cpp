@@ -21,7 +21,7 @@ TEST(MemoryDC, DrawReducesByAveraging) {
   Surface target(20, 14);
   ASSERT_TRUE(source.Draw(target.dc(), {0, 0, 20, 14}, platform::kSrcCopy));
   for (int y = 0; y < 14; ++y)
-    for (int x = 0; x < 20; ++x) ASSERT_TRUE(testing::near(target.at(x, y), platform::rgb(128, 128, 128), 8)) << x << "," << y;
+    for (int x = 0; x < 20; ++x) ASSERT_TRUE(testing::colours_near(target.at(x, y), platform::rgb(128, 128, 128), 8)) << x << "," << y;
 }
 }  // namespace
 }  // namespace orvik
