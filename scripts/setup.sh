@@ -12,6 +12,7 @@ packages=(
   wine wine64
   xvfb xauth x11-utils imagemagick
   fonts-ipafont-gothic locales
+  libuemf-dev
 )
 
 missing=()

@@ -11,6 +11,12 @@ struct Point {
   bool operator==(const Point&) const = default;
 };
 
+struct Size {
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  bool operator==(const Size&) const = default;
+};
+
 struct Rect {
   std::int32_t left = 0;
   std::int32_t top = 0;

@@ -18,7 +18,8 @@ enum class Key { kEnter, kEscape };
 // Sends the key to the control that has the focus in the active dialog.
 void press_key(Key key);
 
-// Clicks row `row` of the list with the primary button.
+// Clicks row `row` of the list with the primary button, scrolling it into
+// view first.
 void click_row(platform::ListBox& list, int row);
 
 // Gives control `id` of the dialog the keyboard focus.

@@ -33,6 +33,7 @@ void press_key(Key key) {
 
 void click_row(platform::ListBox& list, int row) {
   auto* view = static_cast<platform::qt::ListView*>(list.Handle());
+  view->scrollTo(view->model()->index(row, 0));
   const QRect item = view->visualRect(view->model()->index(row, 0));
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
 }

@@ -43,6 +43,13 @@ void press_key(Key key) {
 
 void click_row(platform::ListBox& list, int row) {
   HWND window = static_cast<HWND>(list.Handle());
+  // As a user would, scroll the row into view first.
+  const LRESULT top = ::SendMessageA(window, LB_GETTOPINDEX, 0, 0);
+  RECT client{};
+  ::GetClientRect(window, &client);
+  const LRESULT height = ::SendMessageA(window, LB_GETITEMHEIGHT, 0, 0);
+  const LRESULT visible = height > 0 ? client.bottom / height : 1;
+  if (row < top || row >= top + visible) ::SendMessageA(window, LB_SETTOPINDEX, static_cast<WPARAM>(row), 0);
   RECT item{};
   ::SendMessageA(window, LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
   const LPARAM at = MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2);

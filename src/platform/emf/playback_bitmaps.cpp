@@ -1,0 +1,126 @@
+// Bitmap records: StretchDIBits, BitBlt, StretchBlt, AlphaBlend,
+// SetDIBitsToDevice, and the pattern brushes made from bitmaps.
+#include <algorithm>
+
+#include "platform/emf/emf_records.h"
+#include "platform/emf/playback.h"
+
+namespace orvik::platform::emf {
+namespace {
+
+constexpr std::uint32_t kHalftone = 4;
+constexpr std::uint32_t kBlackness = 0x00000042, kWhiteness = 0x00FF0062, kPatCopy = 0x00F00021;
+constexpr std::uint32_t kDibRgbColours = 0;
+
+// Offsets of the fields shared by BitBlt, StretchBlt and AlphaBlend.
+struct BltLayout {
+  static constexpr std::size_t x = 24, y = 28, cx = 32, cy = 36, rop = 40, x_src = 44, y_src = 48;
+  static constexpr std::size_t usage = 80, bmi = 84, bits = 92, cx_src = 100, cy_src = 104;
+};
+
+}  // namespace
+
+Step Playback::fill_pattern(const RecordFields&, std::uint32_t rop, std::int32_t x, std::int32_t y, std::int32_t w,
+                            std::int32_t h) {
+  std::optional<Colour> colour;
+  if (rop == kBlackness) colour = 0;
+  else if (rop == kWhiteness) colour = 0xFFFFFF;
+  else if (rop == kPatCopy && !dc_.brush.null) colour = dc_.brush.colour;
+  if (!colour) return Step::Ok;
+  const Transform t = full();
+  Path box = Path::rectangle({static_cast<double>(x), static_cast<double>(y)},
+                             {static_cast<double>(x) + w, static_cast<double>(y) + h});
+  box.transform(t);
+  if (!building_path_) canvas_.fill(box, *colour, true);
+  return Step::Ok;
+}
+
+Step Playback::draw_dib(const RecordFields& f, std::size_t bmi_at, std::size_t bits_at, SourceRegion source,
+                        bool bottom_up_source, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
+                        std::uint32_t rop, bool blend, std::uint8_t constant_alpha, bool per_pixel_alpha) {
+  const std::uint32_t bmi_offset = f.u32(bmi_at), bmi_size = f.u32(bmi_at + 4);
+  const std::uint32_t bits_offset = f.u32(bits_at), bits_size = f.u32(bits_at + 4);
+  if (!f.holds(bmi_offset, bmi_size) || !f.holds(bits_offset, bits_size)) return Step::Malformed;
+  const std::optional<DibView> dib = read_dib(f.span(bmi_offset, bmi_size), f.span(bits_offset, bits_size));
+  if (!dib) return Step::Ok;  // a format we do not draw, or larger than we allow
+  // A mirrored source flips the picture: swap the destination's corners.
+  if (source.width < 0) source.x += source.width, source.width = -source.width, x += w, w = -w;
+  if (source.height < 0) source.y += source.height, source.height = -source.height, y += h, h = -h;
+  if (bottom_up_source && dib->bottom_up) source.y = dib->height - source.y - source.height;
+  if (w == 0 || h == 0 || source.width == 0 || source.height == 0 || building_path_) return Step::Ok;
+
+  const Transform t = full();
+  ImageDraw draw;
+  draw.dib = &*dib;
+  draw.source = source;
+  draw.origin = snap(t.apply({static_cast<double>(x), static_cast<double>(y)}));
+  draw.x_end = snap(t.apply({static_cast<double>(x) + w, static_cast<double>(y)}));
+  draw.y_end = snap(t.apply({static_cast<double>(x), static_cast<double>(y) + h}));
+  draw.filter = dc_.stretch_mode == kHalftone ? Filter::Area : Filter::Nearest;
+  draw.rop = rop;
+  draw.blend = blend;
+  draw.constant_alpha = constant_alpha;
+  draw.per_pixel_alpha = per_pixel_alpha;
+  canvas_.image(draw);
+  return Step::Ok;
+}
+
+Step Playback::bitmap_record(std::uint32_t type, const RecordFields& f, bool& handled) {
+  handled = true;
+  switch (type) {
+    case kStretchDIBits: {
+      if (!f.need(80)) return Step::Malformed;
+      if (f.u32(64) != kDibRgbColours) return Step::Ok;
+      if (f.u32(52) == 0) return fill_pattern(f, f.u32(68), f.i32(24), f.i32(28), f.i32(72), f.i32(76));
+      return draw_dib(f, 48, 56, {f.i32(32), f.i32(36), f.i32(40), f.i32(44)}, true, f.i32(24), f.i32(28), f.i32(72),
+                      f.i32(76), f.u32(68), false, 255, false);
+    }
+    case kSetDIBitsToDevice: {
+      if (!f.need(76)) return Step::Malformed;
+      if (f.u32(64) != kDibRgbColours) return Step::Ok;
+      // Only whole bitmaps in one band are drawn; banded copies are rare.
+      if (f.u32(68) != 0) return Step::Ok;
+      return draw_dib(f, 48, 56, {f.i32(32), f.i32(36), f.i32(40), f.i32(44)}, true, f.i32(24), f.i32(28), f.i32(40),
+                      f.i32(44), kSrcCopy, false, 255, false);
+    }
+    case kBitBlt:
+    case kStretchBlt:
+    case kAlphaBlend: {
+      using L = BltLayout;
+      const bool stretch = type != kBitBlt;
+      if (!f.need(stretch ? 108 : 100)) return Step::Malformed;
+      const std::int32_t w = f.i32(L::cx), h = f.i32(L::cy);
+      if (f.u32(L::bmi + 4) == 0) return fill_pattern(f, f.u32(L::rop), f.i32(L::x), f.i32(L::y), w, h);
+      if (f.u32(L::usage) != kDibRgbColours) return Step::Ok;
+      const SourceRegion source{f.i32(L::x_src), f.i32(L::y_src), stretch ? f.i32(L::cx_src) : w,
+                                stretch ? f.i32(L::cy_src) : h};
+      const std::uint32_t rop = f.u32(L::rop);
+      const bool blend = type == kAlphaBlend;
+      return draw_dib(f, L::bmi, L::bits, source, false, f.i32(L::x), f.i32(L::y), w, h, blend ? kSrcCopy : rop, blend,
+                      static_cast<std::uint8_t>(rop >> 16), blend && ((rop >> 24) & 1));
+    }
+    case kCreateMonoBrush:
+    case kCreateDibPatternBrushPt: {
+      if (!f.need(32) || f.u32(8) == 0 || f.u32(8) >= header_.handles) return Step::Malformed;
+      const std::uint32_t bmi_offset = f.u32(16), bmi_size = f.u32(20), bits_offset = f.u32(24), bits_size = f.u32(28);
+      if (!f.holds(bmi_offset, bmi_size) || !f.holds(bits_offset, bits_size)) return Step::Malformed;
+      // A pattern is drawn as a solid fill in its mean colour.
+      GdiObject& o = objects_[f.u32(8)] = {};
+      o.kind = GdiObject::Kind::Brush;
+      o.brush.colour = 0x808080;
+      if (const auto dib = read_dib(f.span(bmi_offset, bmi_size), f.span(bits_offset, bits_size))) {
+        std::uint32_t mean = 0;
+        if (resample(*dib, {0, 0, dib->width, dib->height}, 1, 1, {0, 0, 1, 1}, Filter::Area, false, &mean, 1))
+          o.brush.colour = ((mean >> 16) & 0xFF) | (mean & 0xFF00) | ((mean & 0xFF) << 16);
+      }
+      return Step::Ok;
+    }
+    case kMaskBlt:
+      return Step::Ok;  // not drawn
+    default:
+      handled = false;
+      return Step::Ok;
+  }
+}
+
+}  // namespace orvik::platform::emf

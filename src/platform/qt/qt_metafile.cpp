@@ -1,0 +1,112 @@
+// Metafiles on Linux: our player draws them onto the Qt context, our
+// recorder writes them, measuring text with Qt's font engine.
+#include <QFontMetrics>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/emf/file_reader.h"
+#include "platform/emf/player.h"
+#include "platform/emf/recorder.h"
+#include "platform/metafile.h"
+#include "platform/qt/qt_context.h"
+
+namespace orvik::platform {
+namespace {
+
+// Larger files are not read: no thumbnail comes near this.
+constexpr long kMaxMetafileBytes = 256l * 1024 * 1024;
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+class QtEnhMetafile final : public EnhMetafile {
+ public:
+  explicit QtEnhMetafile(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)), header_(emf::read_header(bytes_)) {}
+
+  bool valid() const { return header_.has_value(); }
+  std::optional<Rect> bounds() const override {
+    if (!header_) return std::nullopt;
+    return header_->bounds;
+  }
+  bool play(DrawingContext& dc, const Rect& rect) override {
+    auto* context = dynamic_cast<qt::QtContext*>(&dc);
+    if (context == nullptr || context->canvas() == nullptr) return false;
+    const emf::PlayOutcome outcome = emf::play(bytes_, *context->canvas(), rect);
+    return outcome.header_ok && !outcome.malformed;
+  }
+
+ private:
+  const std::vector<std::uint8_t> bytes_;
+  const std::optional<emf::Header> header_;
+};
+
+emf::TextMetrics measure(const FontStyle& font, const std::u16string& text) {
+  const QFontMetrics metrics(qt::font_for(emf::utf8_to_utf16(font.face), font.height, font.weight, font.italic));
+  emf::TextMetrics out;
+  const QString string = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+  out.extent = {metrics.horizontalAdvance(string), metrics.height()};
+  for (char16_t c : text) out.advances.push_back(metrics.horizontalAdvance(QChar(c)));
+  return out;
+}
+
+class QtRecording final : public MetafileRecording {
+ public:
+  explicit QtRecording(std::string path) : path_(std::move(path)), recorder_(measure) {}
+  ~QtRecording() override { close(); }
+
+  DrawingContext& context() override { return recorder_; }
+
+  // Written under a temporary name and renamed into place, so that a file
+  // at the path is always a whole metafile.
+  bool close() override {
+    if (closed_) return true;
+    closed_ = true;
+    const std::vector<std::uint8_t> bytes = recorder_.finish();
+    const std::string partial = path_ + ".part";
+    {
+      File out(std::fopen(partial.c_str(), "wb"));
+      if (!out || std::fwrite(bytes.data(), 1, bytes.size(), out.get()) != bytes.size() || std::fflush(out.get()) != 0) {
+        std::remove(partial.c_str());
+        return false;
+      }
+    }
+    std::error_code error;
+    std::filesystem::rename(partial, path_, error);
+    if (error) std::remove(partial.c_str());
+    return !error;
+  }
+
+ private:
+  const std::string path_;
+  emf::Recorder recorder_;
+  bool closed_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<EnhMetafile> open_enh_metafile(const std::string& path) {
+  File in(std::fopen(path.c_str(), "rb"));
+  if (!in || std::fseek(in.get(), 0, SEEK_END) != 0) return nullptr;
+  const long size = std::ftell(in.get());
+  if (size <= 0 || size > kMaxMetafileBytes || std::fseek(in.get(), 0, SEEK_SET) != 0) return nullptr;
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  if (std::fread(bytes.data(), 1, bytes.size(), in.get()) != bytes.size()) return nullptr;
+  auto metafile = std::make_unique<QtEnhMetafile>(std::move(bytes));
+  if (!metafile->valid()) return nullptr;
+  return metafile;
+}
+
+std::unique_ptr<MetafileRecording> create_metafile_recording(const std::string& path) {
+  // GDI refuses a recording whose folder is missing; so do we, at once.
+  std::error_code error;
+  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  if (path.empty() || (!parent.empty() && !std::filesystem::is_directory(parent, error))) return nullptr;
+  return std::make_unique<QtRecording>(path);
+}
+
+}  // namespace orvik::platform

@@ -1,0 +1,189 @@
+// Memory_DC against the real backend of the build: GDI on Windows, Qt on
+// Linux. Pixels are read back from a second surface used as the target.
+#include "draw/memory_dc.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <regex>
+#include <sstream>
+
+#include "support/surface_pixels.h"
+
+namespace orvik {
+namespace {
+
+using platform::Rect;
+using testing::Surface;
+
+std::uint32_t field32(std::span<const std::uint8_t> info, std::size_t at) {
+  return info[at] | (info[at + 1] << 8) | (info[at + 2] << 16) | (std::uint32_t{info[at + 3]} << 24);
+}
+std::uint16_t field16(std::span<const std::uint8_t> info, std::size_t at) {
+  return static_cast<std::uint16_t>(info[at] | (info[at + 1] << 8));
+}
+
+TEST(MemoryDC, HeaderArithmetic) {
+  struct Case {
+    platform::Size size;
+    int bits;
+    std::uint32_t width, height, image;
+  } cases[] = {
+      {{80, 56}, 24, 80, 56, 240 * 56}, {{10, 3}, 24, 10, 3, 96},   {{0, 0}, 24, 1, 1, 4},
+      {{-4, 7}, 24, 1, 7, 28},          {{5, 5}, 32, 5, 5, 100},    {{33, 2}, 1, 33, 2, 16},
+      {{3, 4}, 8, 3, 4, 16},            {{7, 1}, 4, 7, 1, 4},       {{3, 3}, 16, 3, 3, 24},
+  };
+  for (const Case& c : cases) {
+    Memory_DC dc;
+    ASSERT_TRUE(dc.CreateSurface(c.size, c.bits)) << c.size.width << "x" << c.size.height << "x" << c.bits;
+    const std::span<const std::uint8_t> info = dc.Info();
+    ASSERT_EQ(info.size(), kBitmapInfoBytes);
+    EXPECT_EQ(field32(info, 0), 40u);
+    EXPECT_EQ(field32(info, 4), c.width);
+    EXPECT_EQ(field32(info, 8), c.height);
+    EXPECT_EQ(field16(info, 12), 1u);
+    EXPECT_EQ(field16(info, 14), c.bits);
+    EXPECT_EQ(field32(info, 16), 0u);
+    EXPECT_EQ(field32(info, 20), c.image) << c.size.width << "x" << c.size.height << "x" << c.bits;
+    for (std::size_t at = 24; at < info.size(); ++at) ASSERT_EQ(info[at], 0) << "byte " << at;
+    // A fresh surface is black.
+    for (std::uint32_t i = 0; i < c.image; ++i) ASSERT_EQ(dc.Bits()[i], 0) << i;
+  }
+}
+
+TEST(MemoryDC, OperationsWithoutSurface) {
+  Memory_DC dc;
+  EXPECT_EQ(dc.SurfaceDC(), nullptr);
+  EXPECT_FALSE(dc.ReleaseSurface());
+  dc.FillBytes(7);
+  Surface target(4, 4);
+  EXPECT_FALSE(dc.Draw(target.dc(), {0, 0, 4, 4}, platform::kSrcCopy));
+  EXPECT_FALSE(dc.CreateSurface({4, 4}, 7)) << "no DIB has 7 bits per pixel";
+  EXPECT_EQ(dc.SurfaceDC(), nullptr);
+  EXPECT_TRUE(dc.Info().empty());
+}
+
+TEST(MemoryDC, ReleaseAndReuse) {
+  Memory_DC dc;
+  ASSERT_TRUE(dc.CreateSurface({8, 8}, 24));
+  EXPECT_NE(dc.SurfaceDC(), nullptr);
+  EXPECT_TRUE(dc.ReleaseSurface());
+  EXPECT_EQ(dc.SurfaceDC(), nullptr);
+  EXPECT_FALSE(dc.ReleaseSurface());
+  ASSERT_TRUE(dc.CreateSurface({3, 2}, 32));
+  EXPECT_EQ(field32(dc.Info(), 20), 24u);
+}
+
+TEST(MemoryDC, FillBytesWritesTheLowByteEverywhere) {
+  Memory_DC dc;
+  ASSERT_TRUE(dc.CreateSurface({10, 3}, 24));
+  dc.FillBytes(224);
+  for (std::uint32_t i = 0; i < 96; ++i) ASSERT_EQ(dc.Bits()[i], 224) << i;
+  dc.FillBytes(0x1234);
+  for (std::uint32_t i = 0; i < 96; ++i) ASSERT_EQ(dc.Bits()[i], 0x34) << i;
+}
+
+TEST(MemoryDC, DrawFitsAndCentres) {
+  struct Case {
+    platform::Size source;
+    Rect rect;
+    Rect drawn;
+  } cases[] = {
+      {{80, 56}, {0, 0, 20, 14}, {0, 0, 20, 14}},
+      {{80, 56}, {0, 0, 40, 14}, {10, 0, 30, 14}},
+      {{80, 56}, {0, 0, 20, 40}, {0, 13, 20, 27}},   // g = 0.25: 20 × 14 in a box 40 high
+      {{80, 56}, {0, 0, 0, 0}, {0, 0, 80, 56}},      // right and bottom 0: the surface's own size
+      {{80, 56}, {5, 3, 0, 0}, {5, 3, 80, 55}},      // ... as the box's right and bottom edges
+      {{10, 10}, {2, 2, 32, 22}, {7, 2, 27, 22}},    // enlarged twice, centred across
+      {{64, 16}, {0, 0, 32, 32}, {0, 12, 32, 20}},
+  };
+  for (const Case& c : cases) {
+    Memory_DC source;
+    ASSERT_TRUE(source.CreateSurface(c.source, 24));
+    source.FillBytes(224);
+    Surface target(100, 70);
+    EXPECT_TRUE(source.Draw(target.dc(), c.rect, platform::kSrcCopy));
+    const std::optional<Rect> box = target.box_of(platform::rgb(224, 224, 224), 2);
+    ASSERT_TRUE(box.has_value()) << c.rect.left << "," << c.rect.top << "," << c.rect.right << "," << c.rect.bottom;
+    EXPECT_EQ(box->left, c.drawn.left);
+    EXPECT_EQ(box->top, c.drawn.top);
+    EXPECT_EQ(box->right, c.drawn.right);
+    EXPECT_EQ(box->bottom, c.drawn.bottom);
+    EXPECT_EQ(target.count_of(platform::rgb(224, 224, 224), 2), c.drawn.width() * c.drawn.height());
+  }
+}
+
+TEST(MemoryDC, DrawOf32BitsBlendsByPixelAlpha) {
+  Memory_DC source;
+  ASSERT_TRUE(source.CreateSurface({4, 4}, 32));
+  std::uint8_t* p = source.Bits();
+  // Left half: opaque red (premultiplied); right half: fully transparent.
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) {
+      std::uint8_t* px = p + (y * 4 + x) * 4;
+      const bool opaque = x < 2;
+      px[0] = 0, px[1] = 0, px[2] = opaque ? 255 : 0, px[3] = opaque ? 255 : 0;
+    }
+  Surface target(4, 4, 24, 100);
+  EXPECT_TRUE(source.Draw(target.dc(), {0, 0, 4, 4}, platform::kSrcCopy));
+  EXPECT_EQ(target.at(0, 0), platform::rgb(255, 0, 0));
+  EXPECT_EQ(target.at(1, 3), platform::rgb(255, 0, 0));
+  EXPECT_EQ(target.at(2, 0), platform::rgb(100, 100, 100));
+  EXPECT_EQ(target.at(3, 3), platform::rgb(100, 100, 100));
+}
+
+// A target whose blits fail, to see the messages Draw writes.
+class FailingTarget final : public platform::DrawingContext {
+ public:
+  void fill_rect(const Rect&, platform::Colour) override {}
+  bool rectangle(const Rect&) override { return false; }
+  bool round_rect(const Rect&, std::int32_t, std::int32_t) override { return false; }
+  bool polygon(std::span<const platform::Point>) override { return false; }
+  bool text_out(platform::Point, const std::string&) override { return false; }
+  platform::Size text_extent(const std::string&) override { return {}; }
+  bool draw_text(const Rect&, const std::string&, std::uint32_t) override { return false; }
+  platform::Colour set_text_colour(platform::Colour) override { return 0; }
+  platform::BackgroundMode set_background_mode(platform::BackgroundMode m) override { return m; }
+  platform::StretchMode set_stretch_mode(platform::StretchMode m) override {
+    stretch_mode = m;
+    return m;
+  }
+  int stretch_dib_bits(const Rect&, const Rect&, const void*, std::span<const std::uint8_t>, std::uint32_t) override {
+    return platform::kGdiError;
+  }
+  bool stretch_blt(const Rect&, platform::MemoryContext&, const Rect&, std::uint32_t) override { return false; }
+  bool alpha_blend(const Rect&, platform::MemoryContext&, const Rect&, std::uint8_t) override { return false; }
+  std::optional<platform::StretchMode> stretch_mode;
+
+ private:
+  platform::Selection select_brush(const platform::BrushStyle&) override { return {}; }
+  platform::Selection select_pen(const platform::PenStyle&) override { return {}; }
+  platform::Selection select_font(const platform::FontStyle&) override { return {}; }
+  void restore(platform::ObjectKind, const platform::Selection&) override {}
+};
+
+TEST(MemoryDC, FailedBlitsAreReportedAndStillAnswerTrue) {
+  struct Case {
+    int bits;
+    const char* pattern;
+  } cases[] = {
+      {24, "Memory_DC::Draw StretchDIBits failed 0x[0-9a-f]{8}\n"},
+      {32, "Memory_DC::Draw AlphaBlend    failed 0x[0-9a-f]{8}\n"},
+  };
+  for (const Case& c : cases) {
+    Memory_DC source;
+    ASSERT_TRUE(source.CreateSurface({8, 8}, c.bits));
+    FailingTarget target;
+    std::ostringstream captured;
+    std::streambuf* previous = std::cerr.rdbuf(captured.rdbuf());
+    const bool answer = source.Draw(target, {0, 0, 4, 4}, platform::kSrcCopy);
+    std::cerr.rdbuf(previous);
+    EXPECT_TRUE(answer);
+    EXPECT_TRUE(std::regex_match(captured.str(), std::regex(c.pattern))) << captured.str();
+    // Only the stretch path sets the halftone mode; blending leaves it.
+    EXPECT_EQ(target.stretch_mode.has_value(), c.bits != 32);
+  }
+}
+
+}  // namespace
+}  // namespace orvik

@@ -1,0 +1,332 @@
+// The player's reading of records, seen through a canvas that logs what it
+// is asked to draw: mapping, transforms, objects, clipping, paths, bitmaps
+// and text, and where it stops on broken input.
+#include "platform/emf/player.h"
+
+#include <gtest/gtest.h>
+
+#include "support/emf_test_files.h"
+
+namespace orvik {
+namespace {
+
+using namespace platform::emf;
+using testing::CanvasCall;
+using testing::LoggingCanvas;
+using testing::emf_file;
+using testing::record;
+using Kind = CanvasCall::Kind;
+
+// A stock object's index as the signed field the record builder takes.
+constexpr std::int32_t stock(std::uint32_t object) { return static_cast<std::int32_t>(kStockObjectFlag | object); }
+
+RecordBuilder xform_record(std::uint32_t type, Transform t, std::optional<std::uint32_t> mode = std::nullopt) {
+  RecordBuilder r(type);
+  r.f32(static_cast<float>(t.m11)).f32(static_cast<float>(t.m12)).f32(static_cast<float>(t.m21));
+  r.f32(static_cast<float>(t.m22)).f32(static_cast<float>(t.dx)).f32(static_cast<float>(t.dy));
+  if (mode) r.u32(*mode);
+  return r;
+}
+
+// The device corners of the fill of the first rectangle drawn.
+std::pair<PointF, PointF> first_fill_box(const LoggingCanvas& canvas) {
+  const std::vector<CanvasCall> fills = canvas.of(Kind::Fill);
+  if (fills.empty() || fills[0].points.size() < 3) return {{-1, -1}, {-1, -1}};
+  return {fills[0].points[0], fills[0].points[2]};
+}
+
+struct MappingCase {
+  const char* name;
+  std::vector<RecordBuilder> (*setup)();
+  platform::Rect logical;
+  PointF low, high;  // device corners of the fill (outline box)
+};
+
+TEST(EmfPlayer, MappingAndTransforms) {
+  const MappingCase cases[] = {
+      {"text mode", [] { return std::vector<RecordBuilder>{}; }, {10, 10, 20, 20}, {10, 10}, {19, 19}},
+      {"anisotropic",
+       [] {
+         std::vector<RecordBuilder> r;
+         r.push_back(record(kSetMapMode, {kMapAnisotropic}));
+         r.push_back(record(kSetWindowExtEx, {1000, 1000}));
+         r.push_back(record(kSetViewportExtEx, {100, 100}));
+         r.push_back(record(kSetWindowOrgEx, {500, 0}));
+         return r;
+       },
+       {500, 0, 600, 100}, {0, 0}, {9, 9}},
+      {"extents ignored in text mode",
+       [] {
+         std::vector<RecordBuilder> r;
+         r.push_back(record(kSetWindowExtEx, {1000, 1000}));
+         r.push_back(record(kSetViewportExtEx, {100, 100}));
+         return r;
+       },
+       {0, 0, 10, 10}, {0, 0}, {9, 9}},
+      {"viewport origin",
+       [] {
+         std::vector<RecordBuilder> r;
+         r.push_back(record(kSetViewportOrgEx, {30, 40}));
+         return r;
+       },
+       {0, 0, 10, 10}, {30, 40}, {39, 49}},
+      {"low metric, y up", [] { std::vector<RecordBuilder> r; r.push_back(record(kSetMapMode, {kMapLoMetric})); return r; },
+       {0, 0, 100, -100}, {0, 0}, {37, 37}},
+      {"isotropic keeps one scale",
+       [] {
+         std::vector<RecordBuilder> r;
+         r.push_back(record(kSetMapMode, {kMapIsotropic}));
+         r.push_back(record(kSetWindowExtEx, {100, 100}));
+         r.push_back(record(kSetViewportExtEx, {200, 50}));
+         return r;
+       },
+       {0, 0, 100, 100}, {0, 0}, {49, 49}},
+      {"scaled viewport",
+       [] {
+         std::vector<RecordBuilder> r;
+         r.push_back(record(kSetMapMode, {kMapAnisotropic}));
+         r.push_back(record(kScaleViewportExtEx, {3, 1, 2, 1}));
+         return r;
+       },
+       {0, 0, 10, 10}, {0, 0}, {29, 19}},
+      {"world transform", [] { std::vector<RecordBuilder> r; r.push_back(xform_record(kSetWorldTransform, {2, 0, 0, 2, 5, 5})); return r; },
+       {0, 0, 10, 10}, {5, 5}, {24, 24}},
+      {"modify: translate then scale",
+       [] {
+         std::vector<RecordBuilder> r;
+         r.push_back(xform_record(kSetWorldTransform, {2, 0, 0, 2, 0, 0}));
+         r.push_back(xform_record(kModifyWorldTransform, {1, 0, 0, 1, 10, 0}, 2));
+         return r;
+       },
+       {0, 0, 10, 10}, {20, 0}, {39, 19}},
+      {"modify: scale then translate",
+       [] {
+         std::vector<RecordBuilder> r;
+         r.push_back(xform_record(kSetWorldTransform, {2, 0, 0, 2, 0, 0}));
+         r.push_back(xform_record(kModifyWorldTransform, {1, 0, 0, 1, 10, 0}, 3));
+         return r;
+       },
+       {0, 0, 10, 10}, {10, 0}, {29, 19}},
+      {"modify: identity",
+       [] {
+         std::vector<RecordBuilder> r;
+         r.push_back(xform_record(kSetWorldTransform, {2, 0, 0, 2, 7, 7}));
+         r.push_back(xform_record(kModifyWorldTransform, {}, 1));
+         return r;
+       },
+       {0, 0, 10, 10}, {0, 0}, {9, 9}},
+      {"restore undoes the transform",
+       [] {
+         std::vector<RecordBuilder> r;
+         r.push_back(record(kSaveDC));
+         r.push_back(xform_record(kSetWorldTransform, {3, 0, 0, 3, 0, 0}));
+         r.push_back(record(kRestoreDC, {-1}));
+         return r;
+       },
+       {0, 0, 10, 10}, {0, 0}, {9, 9}},
+      {"restore to a named level",
+       [] {
+         std::vector<RecordBuilder> r;
+         r.push_back(record(kSaveDC));
+         r.push_back(xform_record(kSetWorldTransform, {3, 0, 0, 3, 0, 0}));
+         r.push_back(record(kSaveDC));
+         r.push_back(xform_record(kSetWorldTransform, {5, 0, 0, 5, 0, 0}));
+         r.push_back(record(kRestoreDC, {2}));
+         return r;
+       },
+       {0, 0, 10, 10}, {0, 0}, {29, 29}},
+  };
+  for (const MappingCase& c : cases) {
+    std::vector<RecordBuilder> records = c.setup();
+    records.push_back(record(kRectangle, {c.logical.left, c.logical.top, c.logical.right, c.logical.bottom}));
+    LoggingCanvas canvas;
+    const PlayOutcome outcome = play(emf_file(std::move(records)), canvas, {0, 0, 100, 100});
+    EXPECT_TRUE(outcome.reached_eof) << c.name;
+    EXPECT_FALSE(outcome.malformed) << c.name;
+    const auto [low, high] = first_fill_box(canvas);
+    EXPECT_EQ(low.x, c.low.x) << c.name;
+    EXPECT_EQ(low.y, c.low.y) << c.name;
+    EXPECT_EQ(high.x, c.high.x) << c.name;
+    EXPECT_EQ(high.y, c.high.y) << c.name;
+  }
+}
+
+// The frame of a 100-pixel picture played into a 200-pixel rectangle at
+// (50, 50) doubles every coordinate.
+TEST(EmfPlayer, FrameMapsOntoTheTarget) {
+  std::vector<RecordBuilder> records;
+  records.push_back(record(kRectangle, {10, 10, 20, 20}));
+  LoggingCanvas canvas;
+  play(emf_file(std::move(records)), canvas, {50, 50, 250, 250});
+  const auto [low, high] = first_fill_box(canvas);
+  EXPECT_EQ(low.x, 70);
+  EXPECT_EQ(low.y, 70);
+  EXPECT_EQ(high.x, 89);
+  EXPECT_EQ(high.y, 89);
+}
+
+TEST(EmfPlayer, ObjectsPensAndBrushes) {
+  std::vector<RecordBuilder> records;
+  records.push_back(record(kRectangle, {0, 0, 10, 10}));  // white brush, black pen
+  records.push_back(record(kCreateBrushIndirect, {1, kBrushSolid, 0x0000FF, 0}));
+  records.push_back(record(kCreatePen, {2, kPenSolid, 4, 0, 0xFF0000}));
+  records.push_back(record(kSelectObject, {1}));
+  records.push_back(record(kSelectObject, {2}));
+  records.push_back(record(kDeleteObject, {1}));  // still selected: keeps drawing
+  records.push_back(record(kRectangle, {0, 0, 10, 10}));
+  records.push_back(record(kSelectObject, {stock(kNullBrush)}));
+  records.push_back(record(kSelectObject, {stock(kWhitePen)}));
+  records.push_back(record(kEllipse, {0, 0, 10, 10}));
+  records.push_back(record(kSelectObject, {stock(kNullPen)}));
+  records.push_back(record(kSelectObject, {stock(kGreyBrush)}));
+  records.push_back(record(kRoundRect, {0, 0, 10, 10, 4, 4}));
+  records.push_back(record(kSelectObject, {3}));  // in range but never made: ignored
+  LoggingCanvas canvas;
+  const PlayOutcome outcome = play(emf_file(std::move(records)), canvas, {0, 0, 100, 100});
+  EXPECT_FALSE(outcome.malformed);
+  const std::vector<CanvasCall> fills = canvas.of(Kind::Fill), strokes = canvas.of(Kind::Stroke);
+  ASSERT_EQ(fills.size(), 3u);
+  ASSERT_EQ(strokes.size(), 3u);
+  EXPECT_EQ(fills[0].colour, 0xFFFFFFu);
+  EXPECT_EQ(strokes[0].colour, 0u);
+  EXPECT_EQ(strokes[0].width, 0);
+  EXPECT_EQ(fills[1].colour, 0x0000FFu);
+  EXPECT_EQ(strokes[1].colour, 0xFF0000u);
+  EXPECT_NEAR(strokes[1].width, 4, 0.01);  // the frame's rounding to 1/100 mm shows
+  EXPECT_EQ(strokes[2].colour, 0xFFFFFFu);  // the ellipse: outline only
+  EXPECT_EQ(fills[2].colour, 0x808080u);    // the round rectangle: inside only
+}
+
+TEST(EmfPlayer, LinesPolygonsAndBeziers) {
+  RecordBuilder polygon16(kPolygon16);
+  polygon16.rect({0, 0, 10, 10}).u32(3).u16(0).u16(0).u16(10).u16(0).u16(0).u16(10);
+  RecordBuilder poly_polygon(kPolyPolygon);
+  poly_polygon.rect({0, 0, 10, 10}).u32(2).u32(6).u32(3).u32(3);
+  for (std::int32_t v : {0, 0, 5, 0, 0, 5, 10, 10, 15, 10, 10, 15}) poly_polygon.i32(v);
+  RecordBuilder bezier_to(kPolyBezierTo);
+  bezier_to.rect({0, 0, 10, 10}).u32(3);
+  for (std::int32_t v : {10, 0, 10, 10, 0, 10}) bezier_to.i32(v);
+  std::vector<RecordBuilder> records;
+  records.push_back(std::move(polygon16));
+  records.push_back(std::move(poly_polygon));
+  records.push_back(record(kMoveToEx, {2, 3}));
+  records.push_back(record(kLineTo, {8, 3}));
+  records.push_back(std::move(bezier_to));
+  LoggingCanvas canvas;
+  play(emf_file(std::move(records)), canvas, {0, 0, 100, 100});
+  const std::vector<CanvasCall> fills = canvas.of(Kind::Fill), strokes = canvas.of(Kind::Stroke);
+  ASSERT_EQ(fills.size(), 2u);
+  EXPECT_EQ(fills[0].points.size(), 3u);
+  EXPECT_EQ(fills[1].points.size(), 6u);  // both figures in one fill
+  ASSERT_EQ(strokes.size(), 4u);
+  EXPECT_EQ(strokes[2].points.size(), 2u);  // the line from the current position
+  EXPECT_EQ(strokes[2].points[0].x, 2);
+  EXPECT_EQ(strokes[2].points[1].x, 8);
+  ASSERT_EQ(strokes[3].points.size(), 4u);  // start at the line's end, then one cubic
+  EXPECT_EQ(strokes[3].points[0].x, 8);
+  EXPECT_EQ(strokes[3].points[3].y, 10);
+}
+
+TEST(EmfPlayer, PathsFillStrokeAndClip) {
+  std::vector<RecordBuilder> records;
+  records.push_back(record(kBeginPath));
+  records.push_back(record(kMoveToEx, {0, 0}));
+  records.push_back(record(kLineTo, {10, 0}));
+  records.push_back(record(kLineTo, {10, 10}));
+  records.push_back(record(kCloseFigure));
+  records.push_back(record(kRectangle, {20, 20, 30, 30}));  // joins the path, draws nothing yet
+  records.push_back(record(kEndPath));
+  records.push_back(record(kStrokeAndFillPath, {0, 0, 30, 30}));
+  records.push_back(record(kBeginPath));
+  records.push_back(record(kEllipse, {0, 0, 50, 50}));
+  records.push_back(record(kEndPath));
+  records.push_back(record(kSelectClipPath, {1}));
+  LoggingCanvas canvas;
+  play(emf_file(std::move(records)), canvas, {0, 0, 100, 100});
+  const std::vector<CanvasCall> fills = canvas.of(Kind::Fill), strokes = canvas.of(Kind::Stroke);
+  ASSERT_EQ(fills.size(), 1u);
+  ASSERT_EQ(strokes.size(), 1u);
+  EXPECT_EQ(fills[0].points.size(), 3u + 4u);
+  const std::vector<CanvasCall> clips = canvas.of(Kind::Clip);
+  ASSERT_EQ(clips.size(), 2u);  // the start, then the ellipse
+  EXPECT_EQ(clips[1].clip_areas, 1u);
+}
+
+TEST(EmfPlayer, ClipRectanglesAndRegions) {
+  RecordBuilder region(kExtSelectClipRgn);
+  region.u32(48).u32(5 /* RGN_COPY */).u32(32).u32(1).u32(1).u32(16).rect({0, 0, 10, 10}).rect({2, 3, 4, 5});
+  std::vector<RecordBuilder> records;
+  records.push_back(record(kIntersectClipRect, {0, 0, 50, 50}));
+  records.push_back(record(kExcludeClipRect, {10, 10, 20, 20}));
+  records.push_back(record(kSaveDC));
+  records.push_back(std::move(region));
+  records.push_back(record(kRestoreDC, {-1}));
+  records.push_back(record(kExtSelectClipRgn, {0, 5}));  // no region: no clip
+  LoggingCanvas canvas;
+  play(emf_file(std::move(records)), canvas, {0, 0, 100, 100});
+  const std::vector<CanvasCall> clips = canvas.of(Kind::Clip);
+  ASSERT_EQ(clips.size(), 6u);
+  const std::size_t expected[] = {0, 1, 2, 1, 2, 0};
+  for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(clips[i].clip_areas, expected[i]) << i;
+  EXPECT_EQ(clips[3].points[0].x, 2);
+  EXPECT_EQ(clips[3].points[2].y, 5);
+}
+
+TEST(EmfPlayer, EmfPlusCommentsArePassedOverAndTheirGdiTwinDrawn) {
+  RecordBuilder comment(kGdiComment);
+  comment.u32(16).u32(kEmfPlusSignature).u32(0x4001).u32(28).u32(0);  // an EMF+ header record
+  std::vector<RecordBuilder> records;
+  records.push_back(std::move(comment));
+  records.push_back(record(kRectangle, {0, 0, 10, 10}));
+  LoggingCanvas canvas;
+  const PlayOutcome outcome = play(emf_file(std::move(records)), canvas, {0, 0, 100, 100});
+  EXPECT_TRUE(outcome.reached_eof);
+  EXPECT_EQ(canvas.of(Kind::Fill).size(), 1u);
+}
+
+TEST(EmfPlayer, BitmapsAndTheirSourceRows) {
+  RecordBuilder part = testing::stretch_dib_record(4, 8, 0x00FF00, {0, 0, 40, 20});
+  std::vector<RecordBuilder> records;
+  records.push_back(testing::stretch_dib_record(2, 2, 0xFF0000, {10, 20, 30, 40}));
+  records.push_back(record(kSetStretchBltMode, {4}));
+  records.push_back(testing::stretch_dib_record(3, 5, 0x0000FF, {0, 0, -30, 50}));  // mirrored across
+  LoggingCanvas canvas;
+  play(emf_file(std::move(records)), canvas, {0, 0, 100, 100});
+  const std::vector<CanvasCall> images = canvas.of(Kind::Image);
+  ASSERT_EQ(images.size(), 2u);
+  EXPECT_EQ(images[0].points[0].x, 10);
+  EXPECT_EQ(images[0].points[1].x, 30);
+  EXPECT_EQ(images[0].points[2].y, 40);
+  EXPECT_EQ(images[0].filter, Filter::Nearest);
+  EXPECT_EQ(images[1].filter, Filter::Area);
+  EXPECT_EQ(images[1].points[0].x, 0);
+  EXPECT_EQ(images[1].points[1].x, -30);
+  EXPECT_EQ(images[1].source.height, 5);
+}
+
+TEST(EmfPlayer, TextRecords) {
+  RecordBuilder font(kExtCreateFontIndirectW);
+  font.u32(1).i32(-20).i32(0).i32(0).i32(0).i32(700).u32(0).u32(0);
+  for (int i = 0; i < 32; ++i) font.u16(0);
+  RecordBuilder text(kExtTextOutW);
+  text.rect({0, 0, 10, 10}).u32(1).f32(0).f32(0).i32(5).i32(6).u32(2).u32(76).u32(0).rect({0, 0, -1, -1}).u32(80);
+  text.u16('H').u16('i').i32(7).i32(7);
+  std::vector<RecordBuilder> records;
+  records.push_back(std::move(font));
+  records.push_back(record(kSelectObject, {1}));
+  records.push_back(record(kSetTextColor, {0x00FF00}));
+  records.push_back(std::move(text));
+  LoggingCanvas canvas;
+  const PlayOutcome outcome = play(emf_file(std::move(records)), canvas, {0, 0, 100, 100});
+  EXPECT_FALSE(outcome.malformed);
+  const std::vector<CanvasCall> texts = canvas.of(Kind::Text);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].text, u"Hi");
+  EXPECT_NEAR(texts[0].points[0].x, 5, 0.01);
+  EXPECT_NEAR(texts[0].points[0].y, 6, 0.01);
+  EXPECT_EQ(texts[0].colour, 0x00FF00u);
+  EXPECT_NEAR(texts[0].height, -20, 0.01);
+}
+
+}  // namespace
+}  // namespace orvik

@@ -1,0 +1,93 @@
+// Our EMF code held against GDI (Wine's, in this suite): files written by
+// our recorder played by PlayEnhMetaFile, and the committed files that GDI
+// recorded still rendering by GDI as their committed pictures show (the
+// Linux suite plays the same files with our player against the same
+// pictures). With ORVIK_WRITE_EMF_FIXTURES set to a folder, the GDI files
+// and pictures are written there anew.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/emf/recorder.h"
+#include "platform/metafile.h"
+#include "platform/win32/gdi_context.h"
+#include "support/emf_scenes.h"
+#include "support/gdi_scenes.h"
+#include "support/temp_folder.h"
+
+namespace orvik {
+namespace {
+
+using testing::Surface;
+
+bool write_file(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(out);
+}
+
+bool play_into(const std::string& path, Surface& target) {
+  const auto metafile = platform::open_enh_metafile(path);
+  return metafile && metafile->play(target.dc(), {0, 0, target.width, target.height});
+}
+
+TEST(GdiCrossCheck, OurRecordingsPlayInGdiAsDrawnDirectly) {
+  testing::TempFolder tmp;
+  for (const testing::Scene& scene : testing::portable_scenes()) {
+    Surface direct(testing::kSceneSize.width, testing::kSceneSize.height);
+    scene.draw(direct.dc());
+    platform::emf::Recorder recorder;
+    scene.draw(recorder);
+    const std::string path = tmp.at(std::string(scene.name) + ".emf");
+    ASSERT_TRUE(write_file(path, recorder.finish())) << scene.name;
+    Surface played(testing::kSceneSize.width, testing::kSceneSize.height);
+    ASSERT_TRUE(play_into(path, played)) << scene.name;
+    EXPECT_EQ(testing::unmatched_pixels(direct, played, 12, 1), 0) << scene.name;
+  }
+}
+
+TEST(GdiCrossCheck, CommittedOrvikFilesPlayInGdiAsTheirSceneDraws) {
+  for (const testing::Scene& scene : testing::portable_scenes()) {
+    Surface direct(testing::kSceneSize.width, testing::kSceneSize.height);
+    scene.draw(direct.dc());
+    Surface played(testing::kSceneSize.width, testing::kSceneSize.height);
+    ASSERT_TRUE(play_into(std::string(ORVIK_FIXTURES) + "/emf/orvik_" + scene.name + ".emf", played)) << scene.name;
+    EXPECT_EQ(testing::unmatched_pixels(direct, played, 12, 1), 0) << scene.name;
+  }
+}
+
+TEST(GdiCrossCheck, GdiRecordedFixturesRenderAsCommitted) {
+  const char* regenerate = std::getenv("ORVIK_WRITE_EMF_FIXTURES");
+  testing::TempFolder tmp;
+  for (const testing::GdiScene& scene : testing::gdi_scenes()) {
+    const std::string base = regenerate ? std::string(regenerate) + "/" : std::string(ORVIK_FIXTURES) + "/emf/";
+    const std::string emf = base + "gdi_" + scene.name + ".emf", bmp = base + "gdi_" + scene.name + ".bmp";
+    // Recording with GDI works on every run; only a regeneration keeps it.
+    const std::string recorded = regenerate ? emf : tmp.at(std::string(scene.name) + ".emf");
+    {
+      const auto recording = platform::create_metafile_recording(recorded);
+      ASSERT_NE(recording, nullptr) << scene.name;
+      auto& gdi = dynamic_cast<platform::win32::GdiContext&>(recording->context());
+      scene.draw(gdi.handle());
+      ASSERT_TRUE(recording->close()) << scene.name;
+    }
+    Surface played(testing::kSceneSize.width, testing::kSceneSize.height);
+    ASSERT_TRUE(play_into(emf, played)) << scene.name;
+    if (regenerate) {
+      ASSERT_TRUE(testing::write_bmp(played, bmp)) << scene.name;
+    }
+    Surface committed(testing::kSceneSize.width, testing::kSceneSize.height);
+    ASSERT_TRUE(testing::read_bmp_into(bmp, committed)) << bmp;
+    EXPECT_LE(testing::differing_pixels(played, committed, 8), 0) << scene.name;
+    // What GDI draws directly is what its recording plays back.
+    Surface direct(testing::kSceneSize.width, testing::kSceneSize.height);
+    scene.draw(dynamic_cast<platform::win32::GdiContext&>(direct.dc()).handle());
+    EXPECT_EQ(testing::unmatched_pixels(direct, played, 12, 1), 0) << scene.name;
+  }
+}
+
+}  // namespace
+}  // namespace orvik
