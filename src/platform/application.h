@@ -23,6 +23,15 @@ class ToolkitSession {
   std::unique_ptr<State> state_;
 };
 
+// The application's main window, or null: the window a long pass reports
+// its progress in.
+Window* main_window();
+void set_main_window(Window* window);
+
+// Lets the window system see what was just drawn, removing no message from
+// the queue and dispatching nothing.
+void peek_message_queue();
+
 class Application {
  public:
   Application();
@@ -38,11 +47,8 @@ class Application {
   virtual bool InitInstance() = 0;
   // Lets dialogs host the platform's embeddable controls.
   void EnableControlContainer();
-  void SetMainWindow(Window* window) { main_window_ = window; }
-  Window* MainWindow() const { return main_window_; }
-
- private:
-  Window* main_window_ = nullptr;
+  void SetMainWindow(Window* window);
+  Window* MainWindow() const { return main_window(); }
 };
 
 }  // namespace orvik::platform

@@ -17,3 +17,11 @@ int Application::Run() {
 void Application::EnableControlContainer() {}
 
 }  // namespace orvik::platform
+
+namespace orvik::platform {
+
+// Qt hands a window's new title to the window system when it is set, so
+// there is nothing left to flush, and nothing may be dispatched here.
+void peek_message_queue() {}
+
+}  // namespace orvik::platform

@@ -63,6 +63,7 @@ TemplateDialog::TemplateDialog(const winres::DialogTemplate& layout, Dialog& own
     const QRect place = to_pixels(units, control.x, control.y, control.cx, control.cy);
     QWidget* widget = make_control(control, place.size());
     widget->setGeometry(place);
+    widget->setProperty("orvik_id", control.id);
     widget->setVisible((control.style & kVisible) != 0);
     widget->setFocusPolicy((control.style & kTabStop) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
     if (control.id != -1 && controls_.count(control.id) == 0) controls_[control.id] = widget;

@@ -41,3 +41,12 @@ void Application::EnableControlContainer() {
 }
 
 }  // namespace orvik::platform
+
+namespace orvik::platform {
+
+void peek_message_queue() {
+  MSG message{};
+  ::PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE);
+}
+
+}  // namespace orvik::platform
