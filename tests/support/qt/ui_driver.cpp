@@ -37,6 +37,12 @@ void click_row(platform::ListBox& list, int row) {
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
 }
 
+void paint_now(platform::Window& window) {
+  auto* widget = static_cast<QWidget*>(window.Handle());
+  if (auto* view = qobject_cast<platform::qt::ListView*>(widget)) widget = view->viewport();
+  widget->repaint();
+}
+
 void focus_control(platform::Dialog& dialog, int id) { control(dialog, id)->setFocus(Qt::OtherFocusReason); }
 
 // The window menu is the dialog's context menu on Linux: its item is
