@@ -21,6 +21,8 @@ MainDialog::MainDialog(platform::Window* parent)
 
 void MainDialog::DoDataExchange(platform::DataExchange& exchange) {
   exchange.Control(IDC_PLAIN_LIST, plainList);
+  exchange.Control(IDC_ITEM_LIST, itemList);
+  exchange.Control(IDC_DROP_LIST, dropList);
   exchange.Text(IDC_PATH_EDIT, editText);
 }
 
@@ -49,17 +51,44 @@ bool MainDialog::OnInitDialog() {
 
 // The message table: which handler each control notification reaches.
 void MainDialog::OnControlNotify(int id, int code) {
-  if (id == IDC_PLAIN_LIST && code == platform::kListSelectionChange) OnSelchangePlainList();
+  if (code != platform::kListSelectionChange) return;
+  switch (id) {
+    case IDC_PLAIN_LIST:
+      OnSelchangePlainList();
+      break;
+    case IDC_ITEM_LIST:
+      OnSelchangeItemList();
+      break;
+    case IDC_DROP_LIST:
+      OnSelchangeDropList();
+      break;
+    default:
+      break;
+  }
 }
 
-// The field shows the clicked row's own path: the plain list sorts its rows,
-// so the row's position in the listing would name another file.
-void MainDialog::OnSelchangePlainList() {
+template <typename List, typename RowText>
+void MainDialog::ShowSelectedRow(List& list, RowText row_text) {
   UpdateData(true);
-  const int row = plainList.GetCurSel();
+  const int row = list.GetCurSel();
   if (row < 0) return;
-  editText = plainList.GetText(row);
+  editText = row_text(row);
   UpdateData(false);
+}
+
+// The field shows the clicked row's own path: the plain list sorts its rows
+// and the drop list is refilled by drops, so the row's position in the
+// listing would name another file.
+void MainDialog::OnSelchangePlainList() {
+  ShowSelectedRow(plainList, [this](int row) { return plainList.GetText(row); });
+}
+
+void MainDialog::OnSelchangeItemList() {
+  ShowSelectedRow(itemList, [this](int row) { return itemList.GetPath(row); });
+}
+
+void MainDialog::OnSelchangeDropList() {
+  ShowSelectedRow(dropList, [this](int row) { return dropList.GetPath(row); });
 }
 
 bool MainDialog::OnSysCommand(unsigned command, long) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "files/file_list.h"
+#include "odlb/owner_drawn_list.h"
 #include "platform/dialog.h"
 #include "platform/list_box.h"
 #include "platform/resources.h"
@@ -22,14 +23,24 @@ class MainDialog : public platform::Dialog {
   platform::Icon OnQueryDragIcon() override;
   void OnControlNotify(int id, int code) override;
 
-  // What the dialog listed at initialisation.
+  // What the dialog listed at initialisation, and its owner-drawn lists.
   const orvik::FileList& Files() const { return FileList; }
+  ODLB_ItemListBox& ItemList() { return itemList; }
+  ODLB_DropItemListBox& DropList() { return dropList; }
 
  private:
   void OnSelchangePlainList();
+  void OnSelchangeItemList();
+  void OnSelchangeDropList();
+  // Puts the text of the list's selected row into the edit field; with no
+  // selection the field keeps its text.
+  template <typename List, typename RowText>
+  void ShowSelectedRow(List& list, RowText row_text);
 
   orvik::FileList FileList;
   platform::ListBox plainList;
+  ODLB_ItemListBox itemList;
+  ODLB_DropItemListBox dropList;
   std::string editText;
   platform::Icon appIcon;
 };

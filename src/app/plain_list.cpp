@@ -33,7 +33,7 @@ bool FitHorizontalExtent(platform::ListBox* list) {
   {
     const platform::ListFontMeasure measure(*list);
     for (int i = 0; i < list->GetCount(); ++i) {
-      widest = std::max(widest, measure.TextWidth(without_trailing_space(list->GetText(i))));
+      widest = std::max(widest, measure.TextWidth(without_trailing_space(list->ExtentText(i))));
     }
   }
   list->SetHorizontalExtent(widest + 2 * platform::system_metric(platform::SystemMetric::kEdgeWidth) +

@@ -3,6 +3,7 @@
 // the sorting style keeps its rows in the platform's sorting order.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -10,10 +11,88 @@
 
 namespace orvik::platform {
 
+class DrawingContext;
+
 inline constexpr int kNoSelection = -1;
+
+// List box styles the program sets or reads (LBS_ and WS_EX_ values).
+inline constexpr std::uint32_t kListNotify = 0x1;
+inline constexpr std::uint32_t kListSort = 0x2;
+inline constexpr std::uint32_t kListOwnerDrawFixed = 0x10;
+inline constexpr std::uint32_t kListOwnerDrawVariable = 0x20;
+inline constexpr std::uint32_t kListNoIntegralHeight = 0x100;
+inline constexpr std::uint32_t kExClientEdge = 0x200;
+
+// Owner-draw requests, as the platform delivers them for one row.
+inline constexpr std::uint32_t kOwnerDrawListBox = 2;  // ODT_LISTBOX
+inline constexpr std::uint32_t kActionDrawEntire = 0x1;
+inline constexpr std::uint32_t kActionSelect = 0x2;
+inline constexpr std::uint32_t kActionFocus = 0x4;
+inline constexpr std::uint32_t kStateSelected = 0x1;
+inline constexpr std::uint32_t kStateDisabled = 0x4;
+inline constexpr std::uint32_t kStateFocus = 0x10;
+
+struct DrawItemRequest {
+  std::uint32_t control_type = kOwnerDrawListBox;
+  std::uint32_t control_id = 0;
+  int item_id = -1;  // the row, or -1 for an empty list's focus rectangle
+  std::uint32_t action = 0;
+  std::uint32_t state = 0;
+  NativeWindow window = nullptr;
+  DrawingContext* dc = nullptr;  // valid only during the request
+  Rect rect;
+  std::uintptr_t item_data = 0;
+};
+
+struct MeasureItemRequest {
+  std::uint32_t control_type = kOwnerDrawListBox;
+  std::uint32_t control_id = 0;
+  int item_id = -1;
+  std::uint32_t item_width = 0;
+  std::uint32_t item_height = 0;  // the answer
+  std::uintptr_t item_data = 0;
+};
+
+struct CompareItemRequest {
+  std::uint32_t control_type = kOwnerDrawListBox;
+  std::uint32_t control_id = 0;
+  NativeWindow window = nullptr;
+  int item_id1 = -1;
+  std::uintptr_t item_data1 = 0;
+  int item_id2 = -1;
+  std::uintptr_t item_data2 = 0;
+};
+
+// What a list box that creates its own window is created with.
+struct CreateParams {
+  std::uint32_t style = 0;
+  std::uint32_t ex_style = 0;
+  Rect rect;
+  int id = 0;
+};
 
 class ListBox : public Window {
  public:
+  ListBox() = default;
+  // A list that created its own window destroys it.
+  ~ListBox() override;
+
+  // Creates the list's own window as a child of `parent`, after
+  // PreCreateWindow has had its say on the parameters.
+  bool Create(std::uint32_t style, const Rect& rect, Window& parent, int id);
+  // The window style the list has (the template's, or the created one's).
+  std::uint32_t GetStyle() const;
+  std::uint32_t GetExStyle() const;
+
+  // Owner-draw requests the platform delivers to the list object.
+  virtual void DrawItem(DrawItemRequest& request);
+  virtual void MeasureItem(MeasureItemRequest& request);
+  virtual int CompareItem(const CompareItemRequest& request);
+  // Adjusts the creation parameters; false stops the creation.
+  virtual bool PreCreateWindow(CreateParams& params);
+  // The text of row `index` that the horizontal extent is fitted to.
+  virtual std::string ExtentText(int index) const;
+
   // Adds a row (at its sorted place in a sorting list); false on failure.
   bool AddString(const std::string& text);
   bool ResetContent();
@@ -31,6 +110,13 @@ class ListBox : public Window {
   void SetHorizontalExtent(int extent);
   // While redrawing is off, changes are not shown.
   void SetRedraw(bool redraw);
+  // Asks for every row to be painted again.
+  void Invalidate();
+  // The rectangle of row `index` in the list's client area.
+  bool GetItemRect(int index, Rect& rect) const;
+
+ private:
+  bool owns_window_ = false;
 };
 
 // Measures texts in the font the list reports, through a drawing context of
@@ -45,6 +131,8 @@ class ListFontMeasure {
 
   // Width of the text in pixels; 0 when nothing can be measured.
   int TextWidth(const std::string& text) const;
+  // Height of the text's line in pixels; 0 when nothing can be measured.
+  int TextHeight(const std::string& text) const;
 
  private:
   struct Context;

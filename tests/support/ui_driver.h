@@ -22,6 +22,9 @@ void press_key(Key key);
 // view first.
 void click_row(platform::ListBox& list, int row);
 
+// Paints the window now, as the platform would for an exposed window.
+void paint_now(platform::Window& window);
+
 // Gives control `id` of the dialog the keyboard focus.
 void focus_control(platform::Dialog& dialog, int id);
 

@@ -2,16 +2,20 @@
 // and the default handlers.
 #include "platform/dialog.h"
 
+#include "platform/control_binding.h"
+
 namespace orvik::platform {
 
 void DataExchange::Control(int id, Window& object) {
   if (object.Handle() != nullptr) return;
   object.Attach(dialog_.GetDlgItem(id));
-  if (object.Handle() != nullptr) dialog_.bound_.push_back(&object);
+  if (object.Handle() == nullptr) return;
+  bind_control(object.Handle(), object);
+  dialog_.bound_.push_back(&object);
 }
 
 void Dialog::ReleaseBoundControls() {
-  for (Window* object : bound_) object->Detach();
+  for (Window* object : bound_) unbind_control(object->Detach());
   bound_.clear();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 
+#include <memory>
 #include <unordered_map>
 
 #include "platform/qt/list_view.h"
@@ -15,6 +16,48 @@ qt::ListView* view(const Window& list) {
 }
 
 }  // namespace
+
+// Destroys the view it made; a template's view goes with its dialog.
+ListBox::~ListBox() {
+  if (!owns_window_) return;
+  const std::unique_ptr<QWidget> created(static_cast<QWidget*>(Detach()));
+}
+
+bool ListBox::Create(std::uint32_t style, const Rect& rect, Window& parent, int id) {
+  if (HasWindow() || !parent.HasWindow()) return false;
+  CreateParams params{style, 0, rect, id};
+  if (!PreCreateWindow(params)) return false;
+  auto* created = new qt::ListView(params.style, params.ex_style, static_cast<QWidget*>(parent.Handle()));
+  created->setGeometry(params.rect.left, params.rect.top, params.rect.width(), params.rect.height());
+  created->setProperty("orvik_id", params.id);
+  created->setVisible((params.style & 0x10000000) != 0);  // WS_VISIBLE
+  created->set_owner(this);
+  Attach(created);
+  owns_window_ = true;
+  return true;
+}
+
+std::uint32_t ListBox::GetStyle() const {
+  const qt::ListView* v = view(*this);
+  return v == nullptr ? 0 : v->style();
+}
+
+std::uint32_t ListBox::GetExStyle() const {
+  const qt::ListView* v = view(*this);
+  return v == nullptr ? 0 : v->ex_style();
+}
+
+void ListBox::Invalidate() {
+  if (qt::ListView* v = view(*this)) v->viewport()->update();
+}
+
+bool ListBox::GetItemRect(int index, Rect& rect) const {
+  const qt::ListView* v = view(*this);
+  if (v == nullptr || index < 0 || index >= v->rows().count()) return false;
+  const QRect r = v->visualRect(v->model()->index(index, 0));
+  rect = {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+  return true;
+}
 
 bool ListBox::AddString(const std::string& text) {
   qt::ListView* v = view(*this);
@@ -104,6 +147,10 @@ ListFontMeasure::ListFontMeasure(const ListBox& list) {
 }
 
 ListFontMeasure::~ListFontMeasure() = default;
+
+int ListFontMeasure::TextHeight(const std::string&) const {
+  return context_ ? context_->metrics.height() : 0;
+}
 
 int ListFontMeasure::TextWidth(const std::string& text) const {
   if (!context_) return 0;

@@ -1,11 +1,25 @@
 #include "platform/qt/list_view.h"
 
+#include <QFontMetrics>
 #include <QItemSelectionModel>
+
+#include "platform/list_box.h"
+#include "platform/qt/owner_draw_delegate.h"
 
 namespace orvik::platform::qt {
 
-ListView::ListView(bool sorting, bool notify, QWidget* parent) : QListView(parent), model_(sorting) {
+// An owner-drawn list without strings sorts by the owner's comparison; the
+// program's owners answer "equal" for every pair, so rows keep their order.
+ListView::ListView(std::uint32_t style, std::uint32_t ex_style, QWidget* parent)
+    : QListView(parent),
+      style_(style),
+      ex_style_(ex_style),
+      model_((style & kListSort) != 0 && (style & (kListOwnerDrawFixed | kListOwnerDrawVariable)) == 0) {
+  const bool notify = (style & kListNotify) != 0;
   setModel(&model_);
+  // Rows start as high as the font, as a list box's do.
+  model_.set_row_size(0, QFontMetrics(font()).height());
+  if (owner_drawn()) setItemDelegate(new OwnerDrawDelegate(*this));
   setUniformItemSizes(true);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -18,6 +32,12 @@ ListView::ListView(bool sorting, bool notify, QWidget* parent) : QListView(paren
     });
   }
 }
+
+ListView::~ListView() {
+  if (owner_ != nullptr && owner_->Handle() == this) owner_->Detach();
+}
+
+bool ListView::owner_drawn() const { return (style_ & (kListOwnerDrawFixed | kListOwnerDrawVariable)) != 0; }
 
 int ListView::current_row() const {
   const QModelIndex current = selectionModel()->currentIndex();

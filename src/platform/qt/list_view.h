@@ -5,15 +5,33 @@
 
 #include <QListView>
 
+#include <cstdint>
+
 #include "platform/qt/list_model.h"
+
+namespace orvik::platform {
+class ListBox;
+}
 
 namespace orvik::platform::qt {
 
+// Created with the list box styles of its template (or its Create call):
+// sorting, notification and owner drawing follow them.
 class ListView : public QListView {
   Q_OBJECT
 
  public:
-  ListView(bool sorting, bool notify, QWidget* parent);
+  ListView(std::uint32_t style, std::uint32_t ex_style, QWidget* parent);
+  // Lets the owner know its window is gone (with the dialog, say).
+  ~ListView() override;
+
+  std::uint32_t style() const { return style_; }
+  std::uint32_t ex_style() const { return ex_style_; }
+  bool owner_drawn() const;
+  // The program's list object that owner-draw requests go to; none yet
+  // while the dialog is being made.
+  void set_owner(ListBox* owner) { owner_ = owner; }
+  ListBox* owner() const { return owner_; }
 
   ListModel& rows() { return model_; }
   const ListModel& rows() const { return model_; }
@@ -29,7 +47,10 @@ class ListView : public QListView {
   void selection_changed_by_user();
 
  private:
+  const std::uint32_t style_;
+  const std::uint32_t ex_style_;
   ListModel model_;
+  ListBox* owner_ = nullptr;
   int extent_ = 0;
   bool programmatic_ = false;
 };

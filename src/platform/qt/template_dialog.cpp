@@ -23,8 +23,6 @@ constexpr std::uint32_t kTabStop = 0x00010000;   // WS_TABSTOP
 constexpr std::uint32_t kButtonTypeMask = 0xF;
 constexpr std::uint32_t kDefPushButton = 0x1;    // BS_DEFPUSHBUTTON
 constexpr std::uint32_t kReadOnly = 0x0800;      // ES_READONLY
-constexpr std::uint32_t kListNotify = 0x1;       // LBS_NOTIFY
-constexpr std::uint32_t kListSort = 0x2;         // LBS_SORT
 constexpr std::uint32_t kStaticTypeMask = 0x1F;
 constexpr std::uint32_t kStaticIcon = 0x3;       // SS_ICON
 constexpr std::uint32_t kStaticNoPrefix = 0x80;  // SS_NOPREFIX
@@ -97,7 +95,7 @@ QWidget* TemplateDialog::make_control(const winres::ControlTemplate& control, QS
       return edit;
     }
     case winres::ControlClass::kListBox: {
-      auto* list = new ListView((control.style & kListSort) != 0, (control.style & kListNotify) != 0, this);
+      auto* list = new ListView(control.style, control.ex_style, this);
       connect(list, &ListView::selection_changed_by_user, this,
               [this, id] { owner_.OnControlNotify(id, kListSelectionChange); });
       return list;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/win32/gdi_handles.h"
+#include "platform/win32/owner_draw.h"
 
 namespace orvik::platform {
 
@@ -41,6 +42,10 @@ INT_PTR CALLBACK dialog_procedure(HWND window, UINT message, WPARAM w, LPARAM l)
       return dialog->OnSysCommand(static_cast<unsigned>(w), static_cast<long>(l)) ? TRUE : FALSE;
     case WM_PAINT:
       return dialog->OnPaint() ? TRUE : FALSE;
+    case WM_DRAWITEM:
+    case WM_MEASUREITEM:
+    case WM_COMPAREITEM:
+      return win32::deliver_owner_draw(window, message, w, l).value_or(FALSE);
     case WM_QUERYDRAGICON:
       // One of the few messages whose answer a dialog procedure returns itself.
       return reinterpret_cast<INT_PTR>(dialog->OnQueryDragIcon().Handle());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/win32/gdi_handles.h"
+#include "platform/win32/owner_draw.h"
 
 namespace orvik::platform {
 namespace {
@@ -14,6 +15,49 @@ LRESULT send(const Window& list, UINT message, WPARAM w = 0, LPARAM l = 0) {
 }
 
 }  // namespace
+
+ListBox::~ListBox() {
+  if (!owns_window_) return;
+  HWND window = static_cast<HWND>(Detach());
+  if (window == nullptr) return;
+  ::RemovePropA(window, win32::kListObjectProperty);
+  ::DestroyWindow(window);
+}
+
+bool ListBox::Create(std::uint32_t style, const Rect& rect, Window& parent, int id) {
+  if (HasWindow() || !parent.HasWindow()) return false;
+  CreateParams params{style | WS_CHILD, 0, rect, id};
+  if (!PreCreateWindow(params)) return false;
+  HWND window = ::CreateWindowExA(params.ex_style, "LISTBOX", "", params.style, params.rect.left, params.rect.top,
+                                  params.rect.width(), params.rect.height(), static_cast<HWND>(parent.Handle()),
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(params.id)), ::GetModuleHandleA(nullptr),
+                                  nullptr);
+  if (window == nullptr) return false;
+  Attach(window);
+  owns_window_ = true;
+  ::SetPropA(window, win32::kListObjectProperty, this);
+  ::SendMessageA(window, WM_SETFONT, ::SendMessageA(static_cast<HWND>(parent.Handle()), WM_GETFONT, 0, 0), FALSE);
+  return true;
+}
+
+std::uint32_t ListBox::GetStyle() const {
+  return HasWindow() ? static_cast<std::uint32_t>(::GetWindowLongA(static_cast<HWND>(Handle()), GWL_STYLE)) : 0;
+}
+
+std::uint32_t ListBox::GetExStyle() const {
+  return HasWindow() ? static_cast<std::uint32_t>(::GetWindowLongA(static_cast<HWND>(Handle()), GWL_EXSTYLE)) : 0;
+}
+
+void ListBox::Invalidate() {
+  if (HasWindow()) ::InvalidateRect(static_cast<HWND>(Handle()), nullptr, TRUE);
+}
+
+bool ListBox::GetItemRect(int index, Rect& rect) const {
+  RECT r{};
+  if (send(*this, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r)) == LB_ERR) return false;
+  rect = {r.left, r.top, r.right, r.bottom};
+  return true;
+}
 
 bool ListBox::AddString(const std::string& text) {
   const LRESULT index = send(*this, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
@@ -77,13 +121,22 @@ ListFontMeasure::ListFontMeasure(const ListBox& list) {
 
 ListFontMeasure::~ListFontMeasure() = default;
 
-int ListFontMeasure::TextWidth(const std::string& text) const {
+namespace {
+
+SIZE text_extent(HDC dc, const std::string& text) {
   SIZE size{};
-  if (!context_ || !context_->dc ||
-      !::GetTextExtentPoint32A(context_->dc.get(), text.c_str(), static_cast<int>(text.size()), &size)) {
-    return 0;
-  }
-  return size.cx;
+  if (dc == nullptr || !::GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size)) return {};
+  return size;
+}
+
+}  // namespace
+
+int ListFontMeasure::TextWidth(const std::string& text) const {
+  return context_ ? text_extent(context_->dc.get(), text).cx : 0;
+}
+
+int ListFontMeasure::TextHeight(const std::string& text) const {
+  return context_ ? text_extent(context_->dc.get(), text).cy : 0;
 }
 
 }  // namespace orvik::platform

@@ -38,6 +38,14 @@ void click_row(platform::ListBox& list, int row) {
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
 }
 
+// Renders the widget as a screenshot would, which works on the off-screen
+// platform too, where an immediate repaint may never reach the widget.
+void paint_now(platform::Window& window) {
+  auto* widget = static_cast<QWidget*>(window.Handle());
+  if (auto* view = qobject_cast<platform::qt::ListView*>(widget)) view->doItemsLayout();
+  widget->grab();
+}
+
 void focus_control(platform::Dialog& dialog, int id) { control(dialog, id)->setFocus(Qt::OtherFocusReason); }
 
 // The window menu is the dialog's context menu on Linux: its item is

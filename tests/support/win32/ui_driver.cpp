@@ -57,6 +57,12 @@ void click_row(platform::ListBox& list, int row) {
   ::SendMessageA(window, WM_LBUTTONUP, 0, at);
 }
 
+void paint_now(platform::Window& window) {
+  HWND w = static_cast<HWND>(window.Handle());
+  ::InvalidateRect(w, nullptr, TRUE);
+  ::UpdateWindow(w);
+}
+
 void focus_control(platform::Dialog& dialog, int id) { ::SetFocus(control(dialog, id)); }
 
 void choose_menu_item(platform::Dialog& dialog, unsigned command) {

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "app/main_dialog.h"
+#include "odlb/owner_drawn_list.h"
+#include "res/resource_ids.h"
+#include "support/ui_driver.h"
+
+namespace orvik {
+namespace {
+
+// Records which rows the platform asked to have drawn, and what the store
+// holds for them at that moment.
+class RecordingList : public ODLB_ItemListBox {
+ public:
+  void DrawItem(platform::DrawItemRequest& request) override {
+    if (request.item_id >= 0) drawn.emplace_back(request.item_id, GetPath(request.item_id));
+    EXPECT_NE(request.dc, nullptr);
+    ODLB_ItemListBox::DrawItem(request);
+  }
+  std::vector<std::pair<int, std::string>> drawn;
+};
+
+constexpr std::uint32_t kChildVisibleBorder = 0x40000000 | 0x10000000 | 0x00800000;  // WS_CHILD, WS_VISIBLE, WS_BORDER
+
+TEST(OwnerDrawDelivery, DrawRequestsArriveForEveryRowWithTheStoresEntries) {
+  MainDialog dialog;
+  RecordingList list;
+  testing::when_shown([&] {
+    ASSERT_TRUE(list.Create(kChildVisibleBorder | platform::kListSort | platform::kListNotify, {4, 4, 300, 200}, dialog,
+                            4242));
+    EXPECT_EQ(list.GetStyle() & (platform::kListSort | platform::kListOwnerDrawFixed), platform::kListOwnerDrawFixed);
+    EXPECT_EQ(list.GetExStyle() & platform::kExClientEdge, platform::kExClientEdge);
+    for (const char* path : {"/c/zeta", "/c/alpha", "/c/mid"}) list.AddRow(path, path, "");
+    list.drawn.clear();
+    testing::paint_now(list);
+    dialog.EndDialog(platform::kIdCancel);
+  });
+  dialog.DoModal();
+  std::sort(list.drawn.begin(), list.drawn.end());
+  list.drawn.erase(std::unique(list.drawn.begin(), list.drawn.end()), list.drawn.end());
+  // Row i shows store entry i, in the store's order whatever the sort style.
+  const std::vector<std::pair<int, std::string>> expected = {{0, "/c/zeta"}, {1, "/c/alpha"}, {2, "/c/mid"}};
+  EXPECT_EQ(list.drawn, expected);
+}
+
+TEST(OwnerDrawDelivery, DialogBindsItsOwnerDrawnListsAndClicksShowTheRowsPath) {
+  MainDialog dialog;
+  testing::when_shown([&] {
+    EXPECT_EQ(dialog.ItemList().Handle(), dialog.GetDlgItem(IDC_ITEM_LIST));
+    EXPECT_EQ(dialog.DropList().Handle(), dialog.GetDlgItem(IDC_DROP_LIST));
+    dialog.ItemList().AddRow("/x/first", "first", "");
+    dialog.ItemList().AddRow("/x/second", "second", "");
+    testing::click_row(dialog.ItemList(), 1);
+    EXPECT_EQ(testing::control_text(dialog, IDC_PATH_EDIT), "/x/second");
+    dialog.DropList().AddRow("/y/only", "only", "");
+    testing::click_row(dialog.DropList(), 0);
+    EXPECT_EQ(testing::control_text(dialog, IDC_PATH_EDIT), "/y/only");
+    dialog.EndDialog(platform::kIdCancel);
+  });
+  dialog.DoModal();
+}
+
+}  // namespace
+}  // namespace orvik
