@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "app/main_dialog.h"
+#include "app/plain_list.h"
+#include "platform/system_metrics.h"
 #include "odlb/owner_drawn_list.h"
 #include "res/resource_ids.h"
 #include "support/ui_driver.h"
@@ -59,6 +61,51 @@ TEST(OwnerDrawDelivery, DialogBindsItsOwnerDrawnListsAndClicksShowTheRowsPath) {
     dialog.DropList().AddRow("/y/only", "only", "");
     testing::click_row(dialog.DropList(), 0);
     EXPECT_EQ(testing::control_text(dialog, IDC_PATH_EDIT), "/y/only");
+    dialog.EndDialog(platform::kIdCancel);
+  });
+  dialog.DoModal();
+}
+
+}  // namespace
+}  // namespace orvik
+
+namespace orvik {
+namespace {
+
+TEST(OwnerDrawDelivery, AttachListSizesRowsFromTheListsFont) {
+  MainDialog dialog;
+  struct Case {
+    int cell;
+    int row_height;
+  } const cases[] = {{12, 20}, {16, 24}};
+  testing::when_shown([&] {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.cell);
+      const testing::CellHeightFont font(dialog.ItemList(), c.cell);
+      ASSERT_EQ(platform::ListFontMeasure(dialog.ItemList()).TextHeight("Test Apy_~|"), c.cell);
+      EXPECT_TRUE(dialog.ItemList().AttachList());
+      EXPECT_EQ(dialog.ItemList().GetRowHeight(), c.row_height);
+    }
+    ODLB_ItemListBox unbound;
+    EXPECT_TRUE(unbound.AttachList());
+    EXPECT_EQ(unbound.GetRowHeight(), 20);
+    dialog.EndDialog(platform::kIdCancel);
+  });
+  dialog.DoModal();
+}
+
+// The owner-drawn controls keep no texts: their extent follows the widest
+// label, with the plain list's formula.
+TEST(OwnerDrawDelivery, ExtentOfAnItemListFollowsItsWidestLabel) {
+  MainDialog dialog;
+  testing::when_shown([&] {
+    ODLB_ItemListBox& list = dialog.ItemList();
+    list.AddRow("/a/1", "short", "");
+    list.AddRow("/a/2", "a much longer label   ", "");
+    ASSERT_TRUE(FitHorizontalExtent(&list));
+    const int bare = 2 * platform::system_metric(platform::SystemMetric::kEdgeWidth) +
+                     platform::system_metric(platform::SystemMetric::kVScrollWidth);
+    EXPECT_EQ(list.GetHorizontalExtent() - bare, platform::ListFontMeasure(list).TextWidth("a much longer label"));
     dialog.EndDialog(platform::kIdCancel);
   });
   dialog.DoModal();

@@ -25,6 +25,20 @@ void click_row(platform::ListBox& list, int row);
 // Paints the window now, as the platform would for an exposed window.
 void paint_now(platform::Window& window);
 
+// Gives the window a font whose text cells are `pixels` high, for as long
+// as the returned object lives.
+class CellHeightFont {
+ public:
+  CellHeightFont(platform::Window& window, int pixels);
+  ~CellHeightFont();
+  CellHeightFont(const CellHeightFont&) = delete;
+  CellHeightFont& operator=(const CellHeightFont&) = delete;
+
+ private:
+  platform::Window& window_;
+  void* font_ = nullptr;
+};
+
 // Gives control `id` of the dialog the keyboard focus.
 void focus_control(platform::Dialog& dialog, int id);
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFont>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenu>
@@ -45,6 +46,19 @@ void paint_now(platform::Window& window) {
   if (auto* view = qobject_cast<platform::qt::ListView*>(widget)) view->doItemsLayout();
   widget->grab();
 }
+
+// The largest pixel size whose line height is not above `pixels`.
+CellHeightFont::CellHeightFont(platform::Window& window, int pixels) : window_(window) {
+  auto* widget = static_cast<QWidget*>(window.Handle());
+  QFont font = widget->font();
+  for (int size = pixels; size > 1; --size) {
+    font.setPixelSize(size);
+    if (QFontMetrics(font).height() <= pixels) break;
+  }
+  widget->setFont(font);
+}
+
+CellHeightFont::~CellHeightFont() = default;
 
 void focus_control(platform::Dialog& dialog, int id) { control(dialog, id)->setFocus(Qt::OtherFocusReason); }
 

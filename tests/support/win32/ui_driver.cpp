@@ -63,6 +63,18 @@ void paint_now(platform::Window& window) {
   ::UpdateWindow(w);
 }
 
+// A positive height asks GDI for the cell height rather than the em height.
+CellHeightFont::CellHeightFont(platform::Window& window, int pixels) : window_(window) {
+  font_ = ::CreateFontA(pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Tahoma");
+  ::SendMessageA(static_cast<HWND>(window.Handle()), WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+}
+
+CellHeightFont::~CellHeightFont() {
+  ::SendMessageA(static_cast<HWND>(window_.Handle()), WM_SETFONT, 0, FALSE);
+  ::DeleteObject(static_cast<HFONT>(font_));
+}
+
 void focus_control(platform::Dialog& dialog, int id) { ::SetFocus(control(dialog, id)); }
 
 void choose_menu_item(platform::Dialog& dialog, unsigned command) {
