@@ -108,9 +108,12 @@ QPainterPath QtCanvas::to_qt(const emf::Path& path, bool stroke) const {
 
 void QtCanvas::set_clip(std::span<const emf::ClipArea> areas) {
   clip_.assign(areas.begin(), areas.end());
+  // An area beyond what a painter takes clips everything away.
+  for (emf::ClipArea& area : clip_)
+    if (!reasonable(area.path)) area.path = emf::Path::rectangle({0, 0}, {0, 0});
   painter_.setClipping(false);
   bool first = true;
-  for (const emf::ClipArea& area : areas) {
+  for (const emf::ClipArea& area : clip_) {
     QPainterPath path = to_qt(area.path, false);
     path.setFillRule(area.winding ? Qt::WindingFill : Qt::OddEvenFill);
     painter_.setClipPath(path, first ? Qt::ReplaceClip : Qt::IntersectClip);
@@ -119,6 +122,7 @@ void QtCanvas::set_clip(std::span<const emf::ClipArea> areas) {
 }
 
 void QtCanvas::fill(const emf::Path& path, Colour colour, bool winding) {
+  if (!reasonable(path)) return;
   QPainterPath shape = to_qt(path, false);
   shape.setFillRule(winding ? Qt::WindingFill : Qt::OddEvenFill);
   painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -126,6 +130,7 @@ void QtCanvas::fill(const emf::Path& path, Colour colour, bool winding) {
 }
 
 void QtCanvas::stroke(const emf::Path& path, const emf::CanvasPen& pen) {
+  if (!reasonable(path) || !(pen.width < kFarthest)) return;
   QPen qpen(to_qcolor(pen.colour));
   qpen.setStyle(qt_pen_style(pen.style));
   if (pen.width <= 0) {
@@ -199,7 +204,7 @@ bool QtCanvas::write_direct(const emf::ImageDraw& draw, const QRect& dest, bool 
 }
 
 void QtCanvas::image(const emf::ImageDraw& draw) {
-  if (draw.dib == nullptr) return;
+  if (draw.dib == nullptr || !reasonable(draw.origin) || !reasonable(draw.x_end) || !reasonable(draw.y_end)) return;
   const bool axis = draw.origin.y == draw.x_end.y && draw.origin.x == draw.y_end.x;
   if (axis) {
     const bool mirror_x = draw.x_end.x < draw.origin.x, mirror_y = draw.y_end.y < draw.origin.y;
@@ -238,7 +243,9 @@ void QtCanvas::image(const emf::ImageDraw& draw) {
 }
 
 void QtCanvas::text(const emf::TextDraw& draw) {
-  if (draw.text.empty() && !draw.fill_box) return;
+  if ((draw.text.empty() && !draw.fill_box) || !reasonable(draw.origin) || !(std::fabs(draw.height) < kFarthest)) return;
+  for (const emf::PointF& corner : draw.box)
+    if (!reasonable(corner)) return;
   const QString text = QString::fromUtf16(draw.text.data(), static_cast<qsizetype>(draw.text.size()));
   QFont font = font_for(draw.face, draw.height, draw.weight, draw.italic);
   font.setUnderline(draw.underline);
