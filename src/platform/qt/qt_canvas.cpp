@@ -61,6 +61,13 @@ std::uint32_t over(std::uint32_t source, std::uint32_t target, std::uint32_t con
   return out;
 }
 
+// Coordinates a painter can take: metafiles may scale anything to infinity.
+constexpr double kFarthest = 1e7;
+bool reasonable(emf::PointF p) { return std::fabs(p.x) < kFarthest && std::fabs(p.y) < kFarthest; }
+bool reasonable(const emf::Path& path) {
+  return std::all_of(path.points().begin(), path.points().end(), [](emf::PointF p) { return reasonable(p); });
+}
+
 }  // namespace
 
 QColor to_qcolor(Colour c) { return QColor(static_cast<int>(red_of(c)), static_cast<int>(green_of(c)), static_cast<int>(blue_of(c))); }
