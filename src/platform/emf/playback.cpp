@@ -91,7 +91,8 @@ Step Playback::record(const Record& record) {
   const std::uint32_t type = record.type;
   if (type == kHeader || type == kEof || type == kGdiComment) return Step::Ok;  // comments hold EMF+; their GDI twins follow
   for (auto handler : {&Playback::state_record, &Playback::object_record, &Playback::clip_record,
-                       &Playback::shape_record, &Playback::path_record, &Playback::bitmap_record}) {
+                       &Playback::shape_record, &Playback::arc_record, &Playback::path_record,
+                       &Playback::bitmap_record}) {
     const Step step = (this->*handler)(type, f, handled);
     if (handled) return step;
   }
@@ -208,6 +209,7 @@ Step Playback::state_record(std::uint32_t type, const RecordFields& f, bool& han
     case kSetPolyFillMode: return set_field(dc_.fill_mode, ~0u);
     case kSetTextAlign: return set_field(dc_.text_align, ~0u);
     case kSetStretchBltMode: return set_field(dc_.stretch_mode, ~0u);
+    case kSetArcDirection: return set_field(dc_.arc_direction, ~0u);
     case kSetTextColor: return set_field(dc_.text_colour, 0xFFFFFFu);
     case kSetBkColor: return set_field(dc_.background, 0xFFFFFFu);
     case kMoveToEx:
