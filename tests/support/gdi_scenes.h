@@ -17,6 +17,6 @@ struct GdiScene {
 
 // Defined only in the Windows build; the Linux suite needs the names.
 const std::vector<GdiScene>& gdi_scenes();
-inline const char* const kGdiSceneNames[] = {"lines", "mapped", "arcs"};
+inline const char* const kGdiSceneNames[] = {"lines", "mapped", "arcs", "shapes", "depths", "blended"};
 
 }  // namespace orvik::testing

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/win32/gdi_context.h"
+
 namespace orvik::testing {
 namespace {
 
@@ -95,11 +97,20 @@ void arcs(void* handle) {
   ::AngleArc(dc, 48, 36, 6, 0.0f, 270.0f);
 }
 
+// A portable scene drawn by GDI, so that GDI's own records of bitmaps,
+// blends and fills are what our player reads.
+template <int kIndex>
+void portable(void* handle) {
+  platform::win32::GdiContext dc(static_cast<HDC>(handle), platform::win32::GdiContext::Ownership::Borrowed);
+  portable_scenes()[kIndex].draw(dc);
+}
+
 }  // namespace
 
 const std::vector<GdiScene>& gdi_scenes() {
-  static const std::vector<GdiScene> scenes = {
-      {kGdiSceneNames[0], lines}, {kGdiSceneNames[1], mapped}, {kGdiSceneNames[2], arcs}};
+  static const std::vector<GdiScene> scenes = {{kGdiSceneNames[0], lines},      {kGdiSceneNames[1], mapped},
+                                               {kGdiSceneNames[2], arcs},       {kGdiSceneNames[3], portable<0>},
+                                               {kGdiSceneNames[4], portable<1>}, {kGdiSceneNames[5], portable<3>}};
   return scenes;
 }
 
