@@ -47,8 +47,15 @@ struct Taps {
     start.push_back(static_cast<std::uint32_t>(index.size()));
   }
 
+  // Source pixels outside the bitmap repeat its edge: taps that land on
+  // the same pixel become one, so a far-reaching region costs no more.
   void push(std::int32_t k, std::uint32_t w, std::int32_t limit) {
-    index.push_back(std::clamp(k, 0, limit - 1));
+    const std::int32_t clamped = std::clamp(k, 0, limit - 1);
+    if (index.size() > start.back() && index.back() == clamped) {
+      weight.back() += w;
+      return;
+    }
+    index.push_back(clamped);
     weight.push_back(w);
   }
 };

@@ -35,5 +35,23 @@ TEST(QtPainterContext, DrawLandsInTheFittedSquare) {
   }
 }
 
+// A destination given right to left mirrors the bitmap, on both paths.
+TEST(QtPainterContext, MirroredBitmaps) {
+  const std::uint8_t info[40] = {40, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24};
+  const std::uint8_t bits[8] = {0, 0, 255, 0, 255, 0, 0, 0};  // red, then green
+  for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_RGB888}) {
+    QImage window(10, 2, format);
+    window.fill(Qt::black);
+    {
+      QPainter painter(&window);
+      platform::qt::QtContext dc(painter);
+      EXPECT_EQ(dc.stretch_dib_bits({10, 0, 0, 2}, {0, 0, 2, 1}, bits, info, platform::kSrcCopy), 1);
+    }
+    for (int x = 0; x < 10; ++x)
+      EXPECT_EQ(window.pixel(x, 1) & 0xFFFFFF, (x < 5 ? qRgb(0, 255, 0) : qRgb(255, 0, 0)) & 0xFFFFFF)
+          << format << " at " << x;
+  }
+}
+
 }  // namespace
 }  // namespace orvik
