@@ -17,3 +17,4 @@ for _ in 1 2 3 4 5; do
   echo "ls -f: $(( (end - start) / 1000000 )) ms"
 done
 ORVIK_BENCH_FOLDER="$folder" "$root/build/linux/bench/enumerate_folder_bench"
+QT_QPA_PLATFORM=offscreen "$root/build/linux/bench/emf_row_paint_bench"

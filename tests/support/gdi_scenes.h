@@ -1,6 +1,7 @@
 // Drawings made with GDI calls themselves, for fixtures that hold records
 // our recorder does not write: ellipses, lines and Béziers, wide pens,
-// mapping modes, world transforms, saved states and clipping.
+// arcs, chords and pies, mapping modes, world transforms, saved states and
+// clipping.
 #pragma once
 
 #include <vector>
@@ -16,6 +17,6 @@ struct GdiScene {
 
 // Defined only in the Windows build; the Linux suite needs the names.
 const std::vector<GdiScene>& gdi_scenes();
-inline const char* const kGdiSceneNames[] = {"lines", "mapped"};
+inline const char* const kGdiSceneNames[] = {"lines", "mapped", "arcs", "shapes", "depths", "blended"};
 
 }  // namespace orvik::testing

@@ -91,7 +91,8 @@ Step Playback::record(const Record& record) {
   const std::uint32_t type = record.type;
   if (type == kHeader || type == kEof || type == kGdiComment) return Step::Ok;  // comments hold EMF+; their GDI twins follow
   for (auto handler : {&Playback::state_record, &Playback::object_record, &Playback::clip_record,
-                       &Playback::shape_record, &Playback::path_record, &Playback::bitmap_record}) {
+                       &Playback::shape_record, &Playback::arc_record, &Playback::path_record,
+                       &Playback::bitmap_record}) {
     const Step step = (this->*handler)(type, f, handled);
     if (handled) return step;
   }
@@ -133,7 +134,12 @@ void Playback::fit_isotropic() {
 
 Step Playback::state_record(std::uint32_t type, const RecordFields& f, bool& handled) {
   handled = true;
-  auto need = [&](std::size_t n) { return f.need(n) ? Step::Ok : Step::Malformed; };
+  // The records that set one 32-bit value of the context.
+  auto set_field = [&](std::uint32_t& field, std::uint32_t mask) {
+    if (!f.need(12)) return Step::Malformed;
+    field = f.u32(8) & mask;
+    return Step::Ok;
+  };
   switch (type) {
     case kSetMapMode:
       if (!f.need(12)) return Step::Malformed;
@@ -199,12 +205,13 @@ Step Playback::state_record(std::uint32_t type, const RecordFields& f, bool& han
       canvas_.set_clip(dc_.clip);
       return Step::Ok;
     }
-    case kSetBkMode: if (need(12) == Step::Ok) dc_.background_mode = f.u32(8); return need(12);
-    case kSetPolyFillMode: if (need(12) == Step::Ok) dc_.fill_mode = f.u32(8); return need(12);
-    case kSetTextAlign: if (need(12) == Step::Ok) dc_.text_align = f.u32(8); return need(12);
-    case kSetStretchBltMode: if (need(12) == Step::Ok) dc_.stretch_mode = f.u32(8); return need(12);
-    case kSetTextColor: if (need(12) == Step::Ok) dc_.text_colour = f.u32(8) & 0xFFFFFF; return need(12);
-    case kSetBkColor: if (need(12) == Step::Ok) dc_.background = f.u32(8) & 0xFFFFFF; return need(12);
+    case kSetBkMode: return set_field(dc_.background_mode, ~0u);
+    case kSetPolyFillMode: return set_field(dc_.fill_mode, ~0u);
+    case kSetTextAlign: return set_field(dc_.text_align, ~0u);
+    case kSetStretchBltMode: return set_field(dc_.stretch_mode, ~0u);
+    case kSetArcDirection: return set_field(dc_.arc_direction, ~0u);
+    case kSetTextColor: return set_field(dc_.text_colour, 0xFFFFFFu);
+    case kSetBkColor: return set_field(dc_.background, 0xFFFFFFu);
     case kMoveToEx:
       if (!f.need(16)) return Step::Malformed;
       dc_.position = {static_cast<double>(f.i32(8)), static_cast<double>(f.i32(12))};

@@ -50,6 +50,7 @@ struct DcState {
   LogFont font;
   Colour text_colour = 0, background = 0xFFFFFF;
   std::uint32_t background_mode = 2, fill_mode = 1, text_align = 0, stretch_mode = 1;
+  std::uint32_t arc_direction = 1;  // counter-clockwise
   PointF position;  // logical
   std::vector<ClipArea> clip;
 };
@@ -85,6 +86,9 @@ class Playback {
   // The device box of a logical rectangle with GDI's inclusive right and
   // bottom edge taken off, as a shape's outline runs.
   std::pair<PointF, PointF> shape_box(const RecordFields& f, std::size_t at) const;
+
+  // playback_arcs.cpp: arcs, chords, pies.
+  Step arc_record(std::uint32_t type, const RecordFields& f, bool& handled);
 
   // playback_text.cpp
   Step text_record(std::uint32_t type, const RecordFields& f);

@@ -1,6 +1,7 @@
 // Bitmap records: StretchDIBits, BitBlt, StretchBlt, AlphaBlend,
 // SetDIBitsToDevice, and the pattern brushes made from bitmaps.
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/emf/emf_records.h"
 #include "platform/emf/playback.h"
@@ -43,19 +44,26 @@ Step Playback::draw_dib(const RecordFields& f, std::size_t bmi_at, std::size_t b
   if (!f.holds(bmi_offset, bmi_size) || !f.holds(bits_offset, bits_size)) return Step::Malformed;
   const std::optional<DibView> dib = read_dib(f.span(bmi_offset, bmi_size), f.span(bits_offset, bits_size));
   if (!dib) return Step::Ok;  // a format we do not draw, or larger than we allow
+  // Worked in 64 bits: the fields are the file's, any values at all. A
+  // source region far outside the bitmap is passed over.
+  std::int64_t sx = source.x, sy = source.y, sw = source.width, sh = source.height;
+  double dx = x, dy = y, dw = w, dh = h;
   // A mirrored source flips the picture: swap the destination's corners.
-  if (source.width < 0) source.x += source.width, source.width = -source.width, x += w, w = -w;
-  if (source.height < 0) source.y += source.height, source.height = -source.height, y += h, h = -h;
-  if (bottom_up_source && dib->bottom_up) source.y = dib->height - source.y - source.height;
-  if (w == 0 || h == 0 || source.width == 0 || source.height == 0 || building_path_) return Step::Ok;
+  if (sw < 0) sx += sw, sw = -sw, dx += dw, dw = -dw;
+  if (sh < 0) sy += sh, sh = -sh, dy += dh, dh = -dh;
+  if (bottom_up_source && dib->bottom_up) sy = dib->height - sy - sh;
+  constexpr std::int64_t kReach = 2 * kMaxDibSide;
+  if (sw == 0 || sh == 0 || sw > kReach || sh > kReach || std::llabs(sx) > kReach || std::llabs(sy) > kReach) return Step::Ok;
+  if (dw == 0 || dh == 0 || building_path_) return Step::Ok;
 
   const Transform t = full();
   ImageDraw draw;
   draw.dib = &*dib;
-  draw.source = source;
-  draw.origin = snap(t.apply({static_cast<double>(x), static_cast<double>(y)}));
-  draw.x_end = snap(t.apply({static_cast<double>(x) + w, static_cast<double>(y)}));
-  draw.y_end = snap(t.apply({static_cast<double>(x), static_cast<double>(y) + h}));
+  draw.source = {static_cast<std::int32_t>(sx), static_cast<std::int32_t>(sy), static_cast<std::int32_t>(sw),
+                 static_cast<std::int32_t>(sh)};
+  draw.origin = snap(t.apply({dx, dy}));
+  draw.x_end = snap(t.apply({dx + dw, dy}));
+  draw.y_end = snap(t.apply({dx, dy + dh}));
   draw.filter = dc_.stretch_mode == kHalftone ? Filter::Area : Filter::Nearest;
   draw.rop = rop;
   draw.blend = blend;

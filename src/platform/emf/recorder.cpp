@@ -134,8 +134,8 @@ Selection Recorder::select_font(const FontStyle& font) {
 }
 
 void Recorder::restore(ObjectKind kind, const Selection& selection) {
+  if (kind == ObjectKind::Bitmap) return;  // nothing is selected into a recording
   std::uint32_t& current = kind == ObjectKind::Brush ? brush_ : kind == ObjectKind::Pen ? pen_ : font_;
-  if (kind == ObjectKind::Bitmap) return;
   current = static_cast<std::uint32_t>(selection.previous);
   select(current);
   if (selection.created != 0) {

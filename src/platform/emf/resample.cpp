@@ -6,7 +6,11 @@
 namespace orvik::platform::emf {
 namespace {
 
-constexpr std::uint32_t kOne = 65536;  // weights are fixed point, summing to kOne
+// Weights are fixed point, summing to one: 2^16 across columns; 2^8 down
+// rows, so that sums of weighted bytes fit 16 bits and the row pass, where
+// the time goes, runs on 16-bit lanes.
+constexpr std::uint32_t kColumnOne = 65536;
+constexpr std::uint32_t kRowOne = 256;
 
 // The source pixels that cover each target pixel of [first, last), with
 // their weights: source pixel k covers [k·target, (k+1)·target) and target
@@ -17,12 +21,12 @@ struct Taps {
   std::vector<std::uint32_t> weight;  // fixed point
 
   Taps(std::int32_t origin, std::int32_t source, std::int32_t target, std::int32_t first, std::int32_t last,
-       std::int32_t limit, Filter filter) {
+       std::int32_t limit, Filter filter, std::uint32_t one) {
     start.reserve(static_cast<std::size_t>(last - first) + 1);
     for (std::int64_t i = first; i < last; ++i) {
       start.push_back(static_cast<std::uint32_t>(index.size()));
       if (filter == Filter::Nearest) {
-        push(origin + static_cast<std::int32_t>(((2 * i + 1) * source) / (2 * static_cast<std::int64_t>(target))), kOne,
+        push(origin + static_cast<std::int32_t>(((2 * i + 1) * source) / (2 * static_cast<std::int64_t>(target))), one,
              limit);
         continue;
       }
@@ -32,40 +36,34 @@ struct Taps {
       const std::size_t tap0 = index.size();
       for (std::int64_t k = k0; k <= k1; ++k) {
         const std::int64_t overlap = std::min(end, (k + 1) * target) - std::max(begin, k * target);
-        const auto w = static_cast<std::uint32_t>(overlap * kOne / source);
+        const auto w = static_cast<std::uint32_t>(overlap * one / source);
         push(origin + static_cast<std::int32_t>(k), w, limit);
         given += w;
       }
       // Rounding down leaves a little over; the largest tap takes it.
       auto largest = std::max_element(weight.begin() + static_cast<std::ptrdiff_t>(tap0), weight.end());
-      *largest += kOne - given;
+      *largest += one - given;
     }
     start.push_back(static_cast<std::uint32_t>(index.size()));
   }
 
+  // Source pixels outside the bitmap repeat its edge: taps that land on
+  // the same pixel become one, so a far-reaching region costs no more.
   void push(std::int32_t k, std::uint32_t w, std::int32_t limit) {
-    index.push_back(std::clamp(k, 0, limit - 1));
+    const std::int32_t clamped = std::clamp(k, 0, limit - 1);
+    if (index.size() > start.back() && index.back() == clamped) {
+      weight.back() += w;
+      return;
+    }
+    index.push_back(clamped);
     weight.push_back(w);
   }
 };
 
-// One source row reduced horizontally: four fixed-point channels per
-// target pixel of the window.
-template <int kBytes>
-void horizontal(const std::uint8_t* row, const Taps& taps, std::uint32_t* out) {
-  const std::size_t count = taps.start.size() - 1;
-  for (std::size_t i = 0; i < count; ++i) {
-    std::uint32_t b = 0, g = 0, r = 0, a = 0;
-    for (std::uint32_t t = taps.start[i]; t < taps.start[i + 1]; ++t) {
-      const std::uint8_t* p = row + static_cast<std::size_t>(taps.index[t]) * kBytes;
-      const std::uint32_t w = taps.weight[t];
-      b += w * p[0];
-      g += w * p[1];
-      r += w * p[2];
-      a += kBytes == 4 ? w * p[3] : w * 255;
-    }
-    out[4 * i] = b, out[4 * i + 1] = g, out[4 * i + 2] = r, out[4 * i + 3] = a;
-  }
+// Adds one source row, weighted, to a row of per-byte sums. With weights
+// summing to kRowOne and bytes up to 255, a sum stays below 2^16.
+void accumulate(const std::uint8_t* row, std::size_t bytes, std::uint16_t weight, std::uint16_t* sums) {
+  for (std::size_t k = 0; k < bytes; ++k) sums[k] = static_cast<std::uint16_t>(sums[k] + weight * row[k]);
 }
 
 bool standard_32(const DibView& dib) {
@@ -84,41 +82,44 @@ bool resample(const DibView& dib, const SourceRegion& source, std::int32_t targe
   if (window.x0 < 0 || window.y0 < 0 || window.x1 > target_width || window.y1 > target_height) return false;
   if (window.width() <= 0 || window.height() <= 0) return false;
 
-  const Taps columns(source.x, source.width, target_width, window.x0, window.x1, dib.width, filter);
-  const Taps rows(source.y, source.height, target_height, window.y0, window.y1, dib.height, filter);
+  const Taps columns(source.x, source.width, target_width, window.x0, window.x1, dib.width, filter, kColumnOne);
+  const Taps rows(source.y, source.height, target_height, window.y0, window.y1, dib.height, filter, kRowOne);
   const std::size_t width = static_cast<std::size_t>(window.width());
 
+  // Rows first: the source rows under a target row are summed once,
+  // byte by byte; then each target pixel weighs the columns it covers.
   const bool direct24 = dib.bit_count == 24;
   const bool direct32 = dib.bit_count == 32 && standard_32(dib);
+  const std::size_t pixel_bytes = direct24 ? 3 : 4;
+  const std::size_t row_bytes = static_cast<std::size_t>(dib.width) * pixel_bytes;
   std::vector<std::uint32_t> converted(direct24 || direct32 ? 0 : static_cast<std::size_t>(dib.width));
-  std::vector<std::uint32_t> reduced(width * 4);
-  std::vector<std::uint64_t> sum(width * 4);
-  std::int32_t reduced_row = -1;
-
-  auto reduce_row = [&](std::int32_t y) {
-    if (y == reduced_row) return;
-    reduced_row = y;
-    if (direct24) return horizontal<3>(dib.row(y), columns, reduced.data());
-    if (direct32) return horizontal<4>(dib.row(y), columns, reduced.data());
-    convert_row(dib, y, keep_alpha, converted.data());
-    horizontal<4>(reinterpret_cast<const std::uint8_t*>(converted.data()), columns, reduced.data());
-  };
+  std::vector<std::uint16_t> sums(row_bytes);
 
   const bool opaque = !keep_alpha || dib.bit_count != 32;
   for (std::size_t j = 0; j + 1 < rows.start.size(); ++j) {
-    std::fill(sum.begin(), sum.end(), 0);
+    std::fill(sums.begin(), sums.end(), 0);
     for (std::uint32_t t = rows.start[j]; t < rows.start[j + 1]; ++t) {
-      reduce_row(rows.index[t]);
-      const std::uint64_t w = rows.weight[t];
-      for (std::size_t c = 0; c < sum.size(); ++c) sum[c] += w * reduced[c];
+      const std::uint8_t* row = dib.row(rows.index[t]);
+      if (!direct24 && !direct32) {
+        convert_row(dib, rows.index[t], keep_alpha, converted.data());
+        row = reinterpret_cast<const std::uint8_t*>(converted.data());
+      }
+      accumulate(row, row_bytes, static_cast<std::uint16_t>(rows.weight[t]), sums.data());
     }
     std::uint32_t* target = out + j * out_stride;
     for (std::size_t i = 0; i < width; ++i) {
-      auto value = [&](std::size_t c) {
-        return static_cast<std::uint32_t>(std::min<std::uint64_t>((sum[4 * i + c] + (1ull << 31)) >> 32, 255));
+      std::uint64_t b = 0, g = 0, r = 0, a = 0;
+      for (std::uint32_t t = columns.start[i]; t < columns.start[i + 1]; ++t) {
+        const std::uint16_t* p = sums.data() + static_cast<std::size_t>(columns.index[t]) * pixel_bytes;
+        const std::uint64_t w = columns.weight[t];
+        b += w * p[0], g += w * p[1], r += w * p[2];
+        if (pixel_bytes == 4) a += w * p[3];
+      }
+      auto value = [](std::uint64_t sum) {
+        return static_cast<std::uint32_t>(std::min<std::uint64_t>((sum + (1ull << 23)) >> 24, 255));
       };
-      const std::uint32_t alpha = opaque ? 255 : value(3);
-      target[i] = (alpha << 24) | (value(2) << 16) | (value(1) << 8) | value(0);
+      const std::uint32_t alpha = opaque ? 255 : value(a);
+      target[i] = (alpha << 24) | (value(r) << 16) | (value(g) << 8) | value(b);
     }
   }
   return true;

@@ -15,7 +15,7 @@ constexpr std::uint32_t kSrcAnd = 0x008800C6, kSrcPaint = 0x00EE0086, kSrcInvert
 constexpr std::uint32_t kNotSrcCopy = 0x00330008, kDstInvert = 0x00550009;
 constexpr std::uint32_t kTaRight = 2, kTaCentre = 6, kTaBottom = 8, kTaBaseline = 24;
 // Larger temporary images than this are not made; such a draw is dropped.
-constexpr qint64 kMaxTemporaryPixels = 64ll * 1024 * 1024;
+constexpr qint64 kMaxTemporaryPixels = 16ll * 1024 * 1024;
 
 // A clip area that is one axis-aligned rectangle, as its corners.
 std::optional<QRectF> as_rectangle(const emf::ClipArea& area) {
@@ -59,6 +59,13 @@ std::uint32_t over(std::uint32_t source, std::uint32_t target, std::uint32_t con
   std::uint32_t out = 0;
   for (int c = 0; c < 4; ++c) out |= std::min<std::uint32_t>(255, s[c] + scaled(t[c], keep)) << (8 * c);
   return out;
+}
+
+// Coordinates a painter can take: metafiles may scale anything to infinity.
+constexpr double kFarthest = 1e7;
+bool reasonable(emf::PointF p) { return std::fabs(p.x) < kFarthest && std::fabs(p.y) < kFarthest; }
+bool reasonable(const emf::Path& path) {
+  return std::all_of(path.points().begin(), path.points().end(), [](emf::PointF p) { return reasonable(p); });
 }
 
 }  // namespace
@@ -108,9 +115,12 @@ QPainterPath QtCanvas::to_qt(const emf::Path& path, bool stroke) const {
 
 void QtCanvas::set_clip(std::span<const emf::ClipArea> areas) {
   clip_.assign(areas.begin(), areas.end());
+  // An area beyond what a painter takes clips everything away.
+  for (emf::ClipArea& area : clip_)
+    if (!reasonable(area.path)) area.path = emf::Path::rectangle({0, 0}, {0, 0});
   painter_.setClipping(false);
   bool first = true;
-  for (const emf::ClipArea& area : areas) {
+  for (const emf::ClipArea& area : clip_) {
     QPainterPath path = to_qt(area.path, false);
     path.setFillRule(area.winding ? Qt::WindingFill : Qt::OddEvenFill);
     painter_.setClipPath(path, first ? Qt::ReplaceClip : Qt::IntersectClip);
@@ -119,6 +129,7 @@ void QtCanvas::set_clip(std::span<const emf::ClipArea> areas) {
 }
 
 void QtCanvas::fill(const emf::Path& path, Colour colour, bool winding) {
+  if (!reasonable(path)) return;
   QPainterPath shape = to_qt(path, false);
   shape.setFillRule(winding ? Qt::WindingFill : Qt::OddEvenFill);
   painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -126,6 +137,7 @@ void QtCanvas::fill(const emf::Path& path, Colour colour, bool winding) {
 }
 
 void QtCanvas::stroke(const emf::Path& path, const emf::CanvasPen& pen) {
+  if (!reasonable(path) || !(pen.width < kFarthest)) return;
   QPen qpen(to_qcolor(pen.colour));
   qpen.setStyle(qt_pen_style(pen.style));
   if (pen.width <= 0) {
@@ -154,6 +166,18 @@ std::optional<QRect> QtCanvas::writable_area() const {
                       static_cast<int>(std::ceil(area.bottom() - 0.5)) - 1));
 }
 
+// The window of a destination rectangle that is visible, and the window of
+// the unmirrored picture that lands there.
+std::pair<emf::TargetWindow, emf::TargetWindow> windows_for(const QRect& dest, const QRect& visible, bool mirror_x,
+                                                            bool mirror_y) {
+  const emf::TargetWindow window{visible.left() - dest.left(), visible.top() - dest.top(),
+                                 visible.right() + 1 - dest.left(), visible.bottom() + 1 - dest.top()};
+  emf::TargetWindow source_window = window;
+  if (mirror_x) source_window.x0 = dest.width() - window.x1, source_window.x1 = dest.width() - window.x0;
+  if (mirror_y) source_window.y0 = dest.height() - window.y1, source_window.y1 = dest.height() - window.y0;
+  return {window, source_window};
+}
+
 bool QtCanvas::write_direct(const emf::ImageDraw& draw, const QRect& dest, bool mirror_x, bool mirror_y) {
   const std::optional<QRect> area = writable_area();
   const QImage::Format format = image_ ? image_->format() : QImage::Format_Invalid;
@@ -163,12 +187,7 @@ bool QtCanvas::write_direct(const emf::ImageDraw& draw, const QRect& dest, bool 
   const QRect visible = dest.intersected(*area);
   if (visible.isEmpty()) return true;
 
-  const emf::TargetWindow window{visible.left() - dest.left(), visible.top() - dest.top(),
-                                 visible.right() + 1 - dest.left(), visible.bottom() + 1 - dest.top()};
-  // Mirroring: produce the window of the unmirrored picture that lands here.
-  emf::TargetWindow source_window = window;
-  if (mirror_x) source_window.x0 = dest.width() - window.x1, source_window.x1 = dest.width() - window.x0;
-  if (mirror_y) source_window.y0 = dest.height() - window.y1, source_window.y1 = dest.height() - window.y0;
+  const auto [window, source_window] = windows_for(dest, visible, mirror_x, mirror_y);
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(window.width()) * static_cast<std::size_t>(window.height()));
   const bool keep_alpha = draw.blend && draw.per_pixel_alpha;
   if (!emf::resample(*draw.dib, draw.source, dest.width(), dest.height(), source_window, draw.filter, keep_alpha,
@@ -199,7 +218,7 @@ bool QtCanvas::write_direct(const emf::ImageDraw& draw, const QRect& dest, bool 
 }
 
 void QtCanvas::image(const emf::ImageDraw& draw) {
-  if (draw.dib == nullptr) return;
+  if (draw.dib == nullptr || !reasonable(draw.origin) || !reasonable(draw.x_end) || !reasonable(draw.y_end)) return;
   const bool axis = draw.origin.y == draw.x_end.y && draw.origin.x == draw.y_end.x;
   if (axis) {
     const bool mirror_x = draw.x_end.x < draw.origin.x, mirror_y = draw.y_end.y < draw.origin.y;
@@ -208,15 +227,15 @@ void QtCanvas::image(const emf::ImageDraw& draw) {
     const double width = std::fabs(draw.x_end.x - draw.origin.x), height = std::fabs(draw.y_end.y - draw.origin.y);
     if (width < 1 || height < 1 || width > emf::kMaxDibSide * 4.0 || height > emf::kMaxDibSide * 4.0) return;
     const QRect dest(left, top, static_cast<int>(width), static_cast<int>(height));
-    if (write_direct(draw, dest, mirror_x, mirror_y)) return;
+    if (!write_direct(draw, dest, mirror_x, mirror_y)) draw_window(draw, dest, mirror_x, mirror_y);
+    return;
   }
 
-  // Through the painter: the resampled picture at its device size, or the
-  // bitmap at its own size under a general transform.
+  // Under a general transform: the bitmap at its own size, transformed by
+  // the painter.
   const double width = std::hypot(draw.x_end.x - draw.origin.x, draw.x_end.y - draw.origin.y);
   const double height = std::hypot(draw.y_end.x - draw.origin.x, draw.y_end.y - draw.origin.y);
-  const int w = std::max(1, static_cast<int>(std::lround(axis ? width : draw.source.width)));
-  const int h = std::max(1, static_cast<int>(std::lround(axis ? height : draw.source.height)));
+  const int w = std::max(1, draw.source.width), h = std::max(1, draw.source.height);
   if (static_cast<qint64>(w) * h > kMaxTemporaryPixels || width < 0.5 || height < 0.5) return;
   const bool keep_alpha = draw.blend && draw.per_pixel_alpha;
   QImage picture(w, h, keep_alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
@@ -237,8 +256,30 @@ void QtCanvas::image(const emf::ImageDraw& draw) {
   painter_.restore();
 }
 
+void QtCanvas::draw_window(const emf::ImageDraw& draw, const QRect& dest, bool mirror_x, bool mirror_y) {
+  const QPaintDevice* device = painter_.device();
+  const QRect visible = device ? dest.intersected(QRect(0, 0, device->width(), device->height())) : QRect();
+  if (visible.isEmpty() || static_cast<qint64>(visible.width()) * visible.height() > kMaxTemporaryPixels) return;
+  const emf::TargetWindow source_window = windows_for(dest, visible, mirror_x, mirror_y).second;
+  const bool keep_alpha = draw.blend && draw.per_pixel_alpha;
+  QImage picture(visible.size(), keep_alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+  if (picture.isNull() ||
+      !emf::resample(*draw.dib, draw.source, dest.width(), dest.height(), source_window, draw.filter, keep_alpha,
+                     reinterpret_cast<std::uint32_t*>(picture.bits()), static_cast<std::size_t>(picture.bytesPerLine() / 4)))
+    return;
+  if (mirror_x || mirror_y) picture = picture.mirrored(mirror_x, mirror_y);
+  painter_.save();
+  painter_.setTransform(picture_transform());
+  painter_.setOpacity(draw.blend ? draw.constant_alpha / 255.0 : 1.0);
+  painter_.setCompositionMode(draw.blend ? QPainter::CompositionMode_SourceOver : composition_for(draw.rop));
+  painter_.drawImage(visible.topLeft(), picture);
+  painter_.restore();
+}
+
 void QtCanvas::text(const emf::TextDraw& draw) {
-  if (draw.text.empty() && !draw.fill_box) return;
+  if ((draw.text.empty() && !draw.fill_box) || !reasonable(draw.origin) || !(std::fabs(draw.height) < kFarthest)) return;
+  for (const emf::PointF& corner : draw.box)
+    if (!reasonable(corner)) return;
   const QString text = QString::fromUtf16(draw.text.data(), static_cast<qsizetype>(draw.text.size()));
   QFont font = font_for(draw.face, draw.height, draw.weight, draw.italic);
   font.setUnderline(draw.underline);

@@ -39,6 +39,9 @@ class QtCanvas final : public emf::Canvas {
   // rectangular clip; nothing when the clip is not a rectangle.
   std::optional<QRect> writable_area() const;
   bool write_direct(const emf::ImageDraw& draw, const QRect& dest, bool mirror_x, bool mirror_y);
+  // Through the painter, for devices we do not write into: the visible
+  // part of the destination only.
+  void draw_window(const emf::ImageDraw& draw, const QRect& dest, bool mirror_x, bool mirror_y);
 
   QPainter& painter_;
   QImage* const image_;

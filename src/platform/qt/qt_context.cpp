@@ -182,25 +182,33 @@ int QtContext::stretch_dib_bits(const Rect& dest, const Rect& source, const void
   return source.height() < 0 ? -source.height() : source.height();
 }
 
-bool QtContext::stretch_blt(const Rect& dest, MemoryContext& source, const Rect& source_rect, std::uint32_t rop) {
+namespace {
+
+// The bitmap selected into a source context, as a DIB view.
+std::optional<emf::DibView> selected_dib(MemoryContext& source) {
   DibSection* bitmap = source.selected_bitmap();
-  if (bitmap == nullptr) return set_error(kErrorInvalidHandle), false;
+  if (bitmap == nullptr) return set_error(kErrorInvalidHandle), std::nullopt;
   const std::optional<emf::DibLayout> layout = emf::read_dib_layout(bitmap->info());
-  const std::optional<emf::DibView> dib =
+  std::optional<emf::DibView> dib =
       layout ? emf::read_dib(bitmap->info(), {bitmap->bits(), layout->bits_size}) : std::nullopt;
-  if (!dib) return set_error(kErrorInvalidParameter), false;
+  if (!dib) set_error(kErrorInvalidParameter);
+  return dib;
+}
+
+}  // namespace
+
+bool QtContext::stretch_blt(const Rect& dest, MemoryContext& source, const Rect& source_rect, std::uint32_t rop) {
+  const std::optional<emf::DibView> dib = selected_dib(source);
+  if (!dib) return false;
   return draw_dib(*dib, dest, {source_rect.left, source_rect.top, source_rect.width(), source_rect.height()}, rop, false,
                   255);
 }
 
 bool QtContext::alpha_blend(const Rect& dest, MemoryContext& source, const Rect& source_rect, std::uint8_t constant_alpha) {
-  DibSection* bitmap = source.selected_bitmap();
-  if (bitmap == nullptr) return set_error(kErrorInvalidHandle), false;
-  const std::optional<emf::DibLayout> layout = emf::read_dib_layout(bitmap->info());
-  const std::optional<emf::DibView> dib =
-      layout ? emf::read_dib(bitmap->info(), {bitmap->bits(), layout->bits_size}) : std::nullopt;
+  const std::optional<emf::DibView> dib = selected_dib(source);
+  if (!dib) return false;
   // Per-pixel alpha needs 32-bit pixels, as AlphaBlend's AC_SRC_ALPHA does.
-  if (!dib || dib->bit_count != 32) return set_error(kErrorInvalidParameter), false;
+  if (dib->bit_count != 32) return set_error(kErrorInvalidParameter), false;
   return draw_dib(*dib, dest, {source_rect.left, source_rect.top, source_rect.width(), source_rect.height()}, kSrcCopy,
                   true, constant_alpha);
 }

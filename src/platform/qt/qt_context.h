@@ -21,7 +21,9 @@ class QtContext final : public MemoryContext {
  public:
   // A memory context: draws nothing until a bitmap is selected.
   QtContext();
-  // Draws through a painter that the caller keeps active for our lifetime.
+  // Draws through a painter that the caller keeps active for our lifetime,
+  // in the coordinates of the painter's device (its own transform is not
+  // used).
   explicit QtContext(QPainter& painter);
   ~QtContext() override;
 

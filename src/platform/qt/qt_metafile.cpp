@@ -26,7 +26,10 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 
 class QtEnhMetafile final : public EnhMetafile {
  public:
-  explicit QtEnhMetafile(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)), header_(emf::read_header(bytes_)) {}
+  // The bytes are left uninitialised until read: a thumbnail is 786 KB,
+  // and every row paint opens one.
+  QtEnhMetafile(std::unique_ptr<std::uint8_t[]> bytes, std::size_t size)
+      : bytes_(std::move(bytes)), size_(size), header_(emf::read_header({bytes_.get(), size_})) {}
 
   bool valid() const { return header_.has_value(); }
   std::optional<Rect> bounds() const override {
@@ -36,12 +39,13 @@ class QtEnhMetafile final : public EnhMetafile {
   bool play(DrawingContext& dc, const Rect& rect) override {
     auto* context = dynamic_cast<qt::QtContext*>(&dc);
     if (context == nullptr || context->canvas() == nullptr) return false;
-    const emf::PlayOutcome outcome = emf::play(bytes_, *context->canvas(), rect);
+    const emf::PlayOutcome outcome = emf::play({bytes_.get(), size_}, *context->canvas(), rect);
     return outcome.header_ok && !outcome.malformed;
   }
 
  private:
-  const std::vector<std::uint8_t> bytes_;
+  const std::unique_ptr<std::uint8_t[]> bytes_;
+  const std::size_t size_;
   const std::optional<emf::Header> header_;
 };
 
@@ -94,9 +98,10 @@ std::unique_ptr<EnhMetafile> open_enh_metafile(const std::string& path) {
   if (!in || std::fseek(in.get(), 0, SEEK_END) != 0) return nullptr;
   const long size = std::ftell(in.get());
   if (size <= 0 || size > kMaxMetafileBytes || std::fseek(in.get(), 0, SEEK_SET) != 0) return nullptr;
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-  if (std::fread(bytes.data(), 1, bytes.size(), in.get()) != bytes.size()) return nullptr;
-  auto metafile = std::make_unique<QtEnhMetafile>(std::move(bytes));
+  const auto length = static_cast<std::size_t>(size);
+  auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(length);
+  if (std::fread(bytes.get(), 1, length, in.get()) != length) return nullptr;
+  auto metafile = std::make_unique<QtEnhMetafile>(std::move(bytes), length);
   if (!metafile->valid()) return nullptr;
   return metafile;
 }

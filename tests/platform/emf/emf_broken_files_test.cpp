@@ -3,6 +3,7 @@
 // malformed record with what it drew so far kept.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 
 #include "platform/emf/file_reader.h"
@@ -160,6 +161,23 @@ TEST(EmfBrokenFiles, HugeBitmapClaimsAreRefused) {
     EXPECT_FALSE(outcome.malformed) << claim.width << "x" << claim.height;
     EXPECT_TRUE(canvas.of(Kind::Image).empty()) << claim.width << "x" << claim.height;
     EXPECT_EQ(canvas.of(Kind::Fill).size(), 2u) << claim.width << "x" << claim.height;
+  }
+}
+
+// Source regions at the far ends of the integers (found by the fuzz
+// target) are passed over without arithmetic overflow.
+TEST(EmfBrokenFiles, SourceRegionsFarOutsideAreIgnored) {
+  const std::int32_t extremes[][4] = {{0, -2147483626, 2, 2}, {2147483647, 0, 2, 2}, {0, 0, INT32_MIN, 2}, {0, 0, 2, INT32_MIN}};
+  for (const auto& e : extremes) {
+    RecordBuilder far(kStretchDIBits);
+    far.rect({0, 0, 9, 9}).i32(0).i32(0).i32(e[0]).i32(e[1]).i32(e[2]).i32(e[3]);
+    far.u32(80).u32(40).u32(120).u32(16).u32(0).u32(platform::kSrcCopy).i32(INT32_MIN).i32(10);
+    far.u32(40).i32(2).i32(2).u16(1).u16(24).u32(0).u32(0).u32(0).u32(0).u32(0).u32(0).u32(0).u32(0).u32(0).u32(0);
+    LoggingCanvas canvas;
+    const PlayOutcome outcome = play(with_broken_record(std::move(far)), canvas, {0, 0, 100, 100});
+    EXPECT_FALSE(outcome.malformed) << e[0] << "," << e[1];
+    EXPECT_TRUE(canvas.of(Kind::Image).empty()) << e[0] << "," << e[1];
+    EXPECT_EQ(canvas.of(Kind::Fill).size(), 2u);
   }
 }
 

@@ -328,5 +328,64 @@ TEST(EmfPlayer, TextRecords) {
   EXPECT_NEAR(texts[0].height, -20, 0.01);
 }
 
+TEST(EmfPlayerArcs, DirectionsAndShapes) {
+  // A circle of radius 20 around (50, 50) (the box leaves out its right and
+  // bottom edge, as GDI's does); the arc from its right (0°) to its top
+  // (90°): counter-clockwise a quarter, clockwise three quarters.
+  struct Case {
+    const char* name;
+    std::uint32_t type;
+    std::uint32_t direction;
+    std::size_t fills;
+    double extreme_y;  // the arc's lowest point on screen
+  } cases[] = {
+      {"arc, counter-clockwise", kArc, 1, 0, 50},
+      {"arc, clockwise", kArc, 2, 0, 70},
+      {"chord", kChord, 1, 1, 50},
+      {"pie", kPie, 1, 1, 50},
+  };
+  for (const Case& c : cases) {
+    std::vector<RecordBuilder> records;
+    records.push_back(record(kSetArcDirection, {static_cast<std::int32_t>(c.direction)}));
+    records.push_back(record(c.type, {30, 30, 71, 71, 90, 50, 50, 0}));
+    LoggingCanvas canvas;
+    const PlayOutcome outcome = play(emf_file(std::move(records)), canvas, {0, 0, 100, 100});
+    EXPECT_FALSE(outcome.malformed) << c.name;
+    const std::vector<CanvasCall> strokes = canvas.of(Kind::Stroke);
+    ASSERT_EQ(strokes.size(), 1u) << c.name;
+    EXPECT_EQ(canvas.of(Kind::Fill).size(), c.fills) << c.name;
+    const auto& p = strokes[0].points;
+    const std::size_t first = c.type == kPie ? 1 : 0;
+    EXPECT_NEAR(p[first].x, 70, 0.6) << c.name;
+    EXPECT_NEAR(p[first].y, 50, 0.6) << c.name;
+    EXPECT_NEAR(p.back().x, 50, 0.6) << c.name;
+    EXPECT_NEAR(p.back().y, 30, 0.6) << c.name;
+    double lowest = 0;
+    for (const PointF& q : p) lowest = std::max(lowest, q.y);
+    EXPECT_NEAR(lowest, c.extreme_y, 0.6) << c.name;
+    if (c.type == kPie) {
+      EXPECT_NEAR(p[0].x, 50, 0.6) << c.name;  // from the centre
+    }
+  }
+}
+
+TEST(EmfPlayerArcs, ArcToAndAngleArcMoveThePosition) {
+  RecordBuilder angle(kAngleArc);
+  angle.i32(50).i32(50).u32(10).f32(0).f32(180);
+  std::vector<RecordBuilder> records;
+  records.push_back(record(kMoveToEx, {0, 0}));
+  records.push_back(std::move(angle));  // line to (60, 50), half a turn to (40, 50)
+  records.push_back(record(kLineTo, {40, 90}));
+  LoggingCanvas canvas;
+  play(emf_file(std::move(records)), canvas, {0, 0, 100, 100});
+  const std::vector<CanvasCall> strokes = canvas.of(Kind::Stroke);
+  ASSERT_EQ(strokes.size(), 2u);
+  EXPECT_NEAR(strokes[0].points[0].x, 0, 0.6);
+  EXPECT_NEAR(strokes[0].points[1].x, 60, 0.6);
+  EXPECT_NEAR(strokes[0].points.back().x, 40, 0.6);
+  EXPECT_NEAR(strokes[1].points[0].x, 40, 0.6);
+  EXPECT_NEAR(strokes[1].points[0].y, 50, 0.6);
+}
+
 }  // namespace
 }  // namespace orvik

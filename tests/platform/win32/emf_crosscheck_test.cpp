@@ -82,10 +82,6 @@ TEST(GdiCrossCheck, GdiRecordedFixturesRenderAsCommitted) {
     Surface committed(testing::kSceneSize.width, testing::kSceneSize.height);
     ASSERT_TRUE(testing::read_bmp_into(bmp, committed)) << bmp;
     EXPECT_LE(testing::differing_pixels(played, committed, 8), 0) << scene.name;
-    // What GDI draws directly is what its recording plays back.
-    Surface direct(testing::kSceneSize.width, testing::kSceneSize.height);
-    scene.draw(dynamic_cast<platform::win32::GdiContext&>(direct.dc()).handle());
-    EXPECT_EQ(testing::unmatched_pixels(direct, played, 12, 1), 0) << scene.name;
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/win32/gdi_context.h"
+
 namespace orvik::testing {
 namespace {
 
@@ -80,10 +82,35 @@ void mapped(void* handle) {
   fill(dc, {0, 44, 8, 48}, RGB(0, 0, 0));  // after the restore: device units again
 }
 
+void arcs(void* handle) {
+  const HDC dc = static_cast<HDC>(handle);
+  fill(dc, {0, 0, 64, 48}, RGB(255, 255, 255));
+  Selected pen(dc, ::CreatePen(PS_SOLID, 1, RGB(0, 0, 0)));
+  Selected brush(dc, ::CreateSolidBrush(RGB(255, 60, 60)));
+  ::Arc(dc, 2, 2, 30, 22, 30, 12, 16, 2);  // a quarter, counter-clockwise
+  ::SetArcDirection(dc, AD_CLOCKWISE);
+  ::Arc(dc, 34, 2, 62, 22, 62, 12, 48, 2);  // three quarters, clockwise
+  ::SetArcDirection(dc, AD_COUNTERCLOCKWISE);
+  ::Pie(dc, 2, 24, 30, 46, 30, 35, 16, 24);
+  ::Chord(dc, 34, 24, 62, 46, 62, 35, 34, 35);
+  ::MoveToEx(dc, 40, 46, nullptr);
+  ::AngleArc(dc, 48, 36, 6, 0.0f, 270.0f);
+}
+
+// A portable scene drawn by GDI, so that GDI's own records of bitmaps,
+// blends and fills are what our player reads.
+template <int kIndex>
+void portable(void* handle) {
+  platform::win32::GdiContext dc(static_cast<HDC>(handle), platform::win32::GdiContext::Ownership::Borrowed);
+  portable_scenes()[kIndex].draw(dc);
+}
+
 }  // namespace
 
 const std::vector<GdiScene>& gdi_scenes() {
-  static const std::vector<GdiScene> scenes = {{kGdiSceneNames[0], lines}, {kGdiSceneNames[1], mapped}};
+  static const std::vector<GdiScene> scenes = {{kGdiSceneNames[0], lines},      {kGdiSceneNames[1], mapped},
+                                               {kGdiSceneNames[2], arcs},       {kGdiSceneNames[3], portable<0>},
+                                               {kGdiSceneNames[4], portable<1>}, {kGdiSceneNames[5], portable<3>}};
   return scenes;
 }
 
