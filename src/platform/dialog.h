@@ -58,7 +58,6 @@ class Dialog : public Window {
   int DoModal();
   void EndDialog(int result);
   bool UpdateData(bool save);
-  int TemplateId() const { return template_id_; }
   NativeWindow GetDlgItem(int id) const;
   std::optional<SystemMenu> GetSystemMenu() const;
   void SetIcon(const Icon& icon, bool big);

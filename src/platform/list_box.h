@@ -20,14 +20,11 @@ inline constexpr std::uint32_t kListNotify = 0x1;
 inline constexpr std::uint32_t kListSort = 0x2;
 inline constexpr std::uint32_t kListOwnerDrawFixed = 0x10;
 inline constexpr std::uint32_t kListOwnerDrawVariable = 0x20;
-inline constexpr std::uint32_t kListNoIntegralHeight = 0x100;
 inline constexpr std::uint32_t kExClientEdge = 0x200;
 
 // Owner-draw requests, as the platform delivers them for one row.
 inline constexpr std::uint32_t kOwnerDrawListBox = 2;  // ODT_LISTBOX
 inline constexpr std::uint32_t kActionDrawEntire = 0x1;
-inline constexpr std::uint32_t kActionSelect = 0x2;
-inline constexpr std::uint32_t kActionFocus = 0x4;
 inline constexpr std::uint32_t kStateSelected = 0x1;
 inline constexpr std::uint32_t kStateDisabled = 0x4;
 inline constexpr std::uint32_t kStateFocus = 0x10;
@@ -112,8 +109,6 @@ class ListBox : public Window {
   void SetRedraw(bool redraw);
   // Asks for every row to be painted again.
   void Invalidate();
-  // The rectangle of row `index` in the list's client area.
-  bool GetItemRect(int index, Rect& rect) const;
 
  private:
   bool owns_window_ = false;

@@ -28,11 +28,6 @@ class Window {
   std::string GetWindowText() const;
   bool SetWindowText(const std::string& text);
   bool GetClientRect(Rect& rect) const;
-  // The window's rectangle on the screen.
-  bool GetWindowRect(Rect& rect) const;
-  bool ScreenToClient(Point& point) const;
-  bool MoveWindow(const Rect& rect, bool repaint);
-  bool IsVisible() const;
 
  private:
   NativeWindow handle_ = nullptr;

@@ -51,13 +51,6 @@ void ListBox::Invalidate() {
   if (qt::ListView* v = view(*this)) v->viewport()->update();
 }
 
-bool ListBox::GetItemRect(int index, Rect& rect) const {
-  const qt::ListView* v = view(*this);
-  if (v == nullptr || index < 0 || index >= v->rows().count()) return false;
-  const QRect r = v->visualRect(v->model()->index(index, 0));
-  rect = {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
-  return true;
-}
 
 bool ListBox::AddString(const std::string& text) {
   qt::ListView* v = view(*this);

@@ -52,12 +52,6 @@ void ListBox::Invalidate() {
   if (HasWindow()) ::InvalidateRect(static_cast<HWND>(Handle()), nullptr, TRUE);
 }
 
-bool ListBox::GetItemRect(int index, Rect& rect) const {
-  RECT r{};
-  if (send(*this, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r)) == LB_ERR) return false;
-  rect = {r.left, r.top, r.right, r.bottom};
-  return true;
-}
 
 bool ListBox::AddString(const std::string& text) {
   const LRESULT index = send(*this, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));

@@ -41,25 +41,7 @@ bool Window::GetClientRect(Rect& rect) const {
   return true;
 }
 
-bool Window::GetWindowRect(Rect& rect) const {
-  RECT r{};
-  if (!HasWindow() || !::GetWindowRect(hwnd(handle_), &r)) return false;
-  rect = {r.left, r.top, r.right, r.bottom};
-  return true;
-}
 
-bool Window::ScreenToClient(Point& point) const {
-  POINT p{point.x, point.y};
-  if (!HasWindow() || !::ScreenToClient(hwnd(handle_), &p)) return false;
-  point = {p.x, p.y};
-  return true;
-}
 
-bool Window::MoveWindow(const Rect& rect, bool repaint) {
-  return HasWindow() &&
-         ::MoveWindow(hwnd(handle_), rect.left, rect.top, rect.width(), rect.height(), repaint ? TRUE : FALSE) != FALSE;
-}
-
-bool Window::IsVisible() const { return HasWindow() && ::IsWindowVisible(hwnd(handle_)) != FALSE; }
 
 }  // namespace orvik::platform
