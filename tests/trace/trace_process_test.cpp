@@ -13,6 +13,7 @@
 
 #include "files/time_stamps.h"
 #include "support/child_program.h"
+#include "support/file_checks.h"
 #include "support/file_times.h"
 #include "support/native_files.h"
 #include "support/wait_for_file.h"
@@ -29,7 +30,7 @@ using testing::tab_fields;
 
 constexpr std::time_t kDay = 86400;
 
-bool present(const std::string& path) { return fs::exists(fs::symlink_status(path)); }
+using testing::present;
 
 // Trace folders holding files of every kind the maintenance tells apart,
 // under names no hour of the year has.

@@ -4,13 +4,12 @@
 #pragma once
 
 #include <ctime>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "files/time_stamps.h"
 #include "support/environment_scope.h"
+#include "support/file_checks.h"
 #include "support/program_run.h"
 #include "support/temp_folder.h"
 
@@ -32,34 +31,31 @@ class TraceScene {
   EnvironmentScope environment_;
 };
 
-inline std::string file_bytes(const std::string& path) {
-  std::ifstream in(native_path(path), std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+// The pieces of the text between the separators, the last one included.
+inline std::vector<std::string> split_text(const std::string& text, const std::string& separator) {
+  std::vector<std::string> pieces;
+  std::size_t start = 0;
+  for (std::size_t end = text.find(separator); end != std::string::npos; end = text.find(separator, start)) {
+    pieces.push_back(text.substr(start, end - start));
+    start = end + separator.size();
+  }
+  pieces.push_back(text.substr(start));
+  return pieces;
 }
 
 // The lines of a file that ends each with CR LF; a last line without its
 // CR LF comes back with "<unended>" in front.
 inline std::vector<std::string> crlf_lines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end = bytes.find("\r\n"); end != std::string::npos; end = bytes.find("\r\n", start)) {
-    lines.push_back(bytes.substr(start, end - start));
-    start = end + 2;
+  std::vector<std::string> lines = split_text(bytes, "\r\n");
+  if (lines.back().empty()) {
+    lines.pop_back();
+  } else {
+    lines.back() = "<unended>" + lines.back();
   }
-  if (start < bytes.size()) lines.push_back("<unended>" + bytes.substr(start));
   return lines;
 }
 
 // The TAB-separated fields of a line.
-inline std::vector<std::string> tab_fields(const std::string& line) {
-  std::vector<std::string> fields;
-  std::size_t start = 0;
-  for (std::size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', start)) {
-    fields.push_back(line.substr(start, tab - start));
-    start = tab + 1;
-  }
-  fields.push_back(line.substr(start));
-  return fields;
-}
+inline std::vector<std::string> tab_fields(const std::string& line) { return split_text(line, "\t"); }
 
 }  // namespace orvik::testing

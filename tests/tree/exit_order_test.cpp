@@ -8,6 +8,7 @@
 #include <string>
 
 #include "support/child_program.h"
+#include "support/file_checks.h"
 #include "support/temp_folder.h"
 #include "support/wait_for_file.h"
 
@@ -18,7 +19,7 @@ namespace fs = std::filesystem;
 using testing::ChildProcess;
 using testing::TempFolder;
 
-bool present(const std::string& path) { return fs::exists(fs::symlink_status(path)); }
+using testing::present;
 
 class ExitOrder : public ::testing::Test {
  protected:

@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/separator.h"
+#include "support/file_checks.h"
 #include "support/temp_folder.h"
 
 namespace orvik {
@@ -62,8 +61,7 @@ TEST(CopyIntoFolder, MakesTheFolderAndReplacesAFile) {
     const std::string destination = root.at(c.destination);
     EXPECT_EQ(CopyIntoFolder(c.source, destination), c.copied);
     if (c.copied) {
-      std::ifstream in(destination, std::ios::binary);
-      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "new");
+      EXPECT_EQ(testing::file_bytes(destination), "new");
     }
   }
   EXPECT_FALSE(std::filesystem::exists(root.at("none")));

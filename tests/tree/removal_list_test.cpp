@@ -3,12 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
 
-#include "platform/separator.h"
+#include "support/removal_table.h"
 #include "support/temp_folder.h"
 
 namespace orvik {
@@ -17,39 +14,11 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TempFolder;
 
-bool present(const std::string& path) { return fs::exists(fs::symlink_status(path)); }
-
-std::string contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// The separator the platform does not insert, which separates on input all
-// the same.
-const char kOtherSeparator = platform::kPathSeparator == '/' ? '\\' : '/';
-
-// A relative name of the tables in the folder: a trailing '/' comes back as
-// the platform's separator, a trailing '|' as the other one; "" stays empty.
-std::string place(const TempFolder& root, const std::string& relative) {
-  if (relative.empty()) return relative;
-  const char last = relative.back();
-  if (last == '/' || last == '|') {
-    return root.at(relative.substr(0, relative.size() - 1)) + (last == '/' ? platform::kPathSeparator : kOtherSeparator);
-  }
-  return root.at(relative);
-}
-
-struct RemovalCase {
-  const char* name;
-  std::vector<std::string> folders;  // made before adding
-  std::vector<std::string> files;    // made before adding
-  std::vector<std::string> added;
-  std::vector<std::string> gone;
-  std::vector<std::string> kept;
-};
+using testing::present;
+using testing::file_bytes;
 
 TEST(RemovalList, RemovesContentsBeforeTheirFolderWhateverTheOrder) {
-  const RemovalCase cases[] = {
+  testing::check_removal_table<RemovalList>({
       {"folder added first", {"a"}, {"a/f.txt"}, {"a", "a/f.txt"}, {"a/f.txt", "a"}, {}},
       {"file added first", {"a"}, {"a/f.txt"}, {"a/f.txt", "a"}, {"a/f.txt", "a"}, {}},
       {"three levels, top first", {"a/b/c"}, {"a/b/c/f.txt"}, {"a", "a/b/c", "a/b", "a/b/c/f.txt"},
@@ -65,21 +34,7 @@ TEST(RemovalList, RemovesContentsBeforeTheirFolderWhateverTheOrder) {
       {"a file named with a separator after it", {}, {"f.txt"}, {"f.txt/"}, {"f.txt"}, {}},
       {"missing and empty entries are skipped", {"a"}, {}, {"none", "", "a", "none/x"}, {"a"}, {}},
       {"neighbours stay", {"a", "b"}, {"c.txt", "b/d.txt"}, {"a", "b/d.txt"}, {"a", "b/d.txt"}, {"b", "c.txt"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    TempFolder root;
-    for (const auto& folder : c.folders) root.make_folder(folder);
-    for (const auto& file : c.files) root.write_file(file);
-    {
-      RemovalList list;
-      for (const auto& entry : c.added) EXPECT_TRUE(list.Add(place(root, entry)));
-      for (const auto& entry : c.gone) ASSERT_TRUE(present(root.at(entry))) << entry << " before";
-    }
-    for (const auto& entry : c.gone) EXPECT_FALSE(present(root.at(entry))) << entry;
-    for (const auto& entry : c.kept) EXPECT_TRUE(present(root.at(entry))) << entry;
-    EXPECT_TRUE(present(root.path()));
-  }
+  });
 }
 
 TEST(RemovalList, EveryWayOfAddingSchedules) {
@@ -139,12 +94,12 @@ TEST(RemovalList, AddMoveCopiesBeforeRemoving) {
     }
     EXPECT_EQ(present(source), c.source_kept);
     if (c.source_kept) {
-      EXPECT_EQ(contents(source), "source bytes");
+      EXPECT_EQ(file_bytes(source), "source bytes");
     }
     if (c.copied) {
-      EXPECT_EQ(contents(destination), "source bytes");
+      EXPECT_EQ(file_bytes(destination), "source bytes");
     }
-    EXPECT_EQ(contents(root.at("blocker.txt")), "blocker");
+    EXPECT_EQ(file_bytes(root.at("blocker.txt")), "blocker");
   }
 }
 
@@ -164,8 +119,8 @@ TEST(RemovalList, DestinationsStayWithTheirEntries) {
   }
   EXPECT_FALSE(present(plain));
   EXPECT_FALSE(present(moved));
-  EXPECT_EQ(contents(root.at("out/moved.txt")), "moved");
-  EXPECT_EQ(contents(failed), "failed");
+  EXPECT_EQ(file_bytes(root.at("out/moved.txt")), "moved");
+  EXPECT_EQ(file_bytes(failed), "failed");
   EXPECT_FALSE(present(later));
   EXPECT_FALSE(present(root.at("out/later.txt")));
 }
@@ -187,7 +142,7 @@ TEST(RemovalList, PassesRunEarlyForgetWhatTheyDid) {
     RemovalList list;
     list.AddMove(source.c_str(), destination.c_str());
     EXPECT_TRUE(list.CopyPending());
-    EXPECT_EQ(contents(destination), "first");
+    EXPECT_EQ(file_bytes(destination), "first");
     EXPECT_TRUE(present(source));
     // The destinations are gone: the end copies nothing again.
     fs::remove(destination);
@@ -197,7 +152,7 @@ TEST(RemovalList, PassesRunEarlyForgetWhatTheyDid) {
     root.write_file("src.txt", "second");
   }
   EXPECT_FALSE(present(destination));
-  EXPECT_EQ(contents(source), "second");
+  EXPECT_EQ(file_bytes(source), "second");
 }
 
 }  // namespace

@@ -3,22 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
-#include "support/native_files.h"
+#include "support/file_checks.h"
 #include "support/temp_folder.h"
 
 namespace orvik::platform {
 namespace {
 
 using testing::TempFolder;
-
-std::string contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 bool write_text(FileStream& stream, const std::string& text) { return stream.write(text.data(), text.size()); }
 
@@ -58,7 +51,7 @@ TEST(FileStream, OpensAsFopenWould) {
     }
     EXPECT_EQ(std::filesystem::exists(path), c.after != nullptr);
     if (c.after != nullptr) {
-      EXPECT_EQ(contents(path), c.after);
+      EXPECT_EQ(testing::file_bytes(path), c.after);
     }
   }
 }
@@ -83,7 +76,7 @@ TEST(FileStream, AppendsGoToTheEndWhoeverWroteLast) {
   EXPECT_TRUE(second.lock());
   EXPECT_TRUE(write_text(second, "5"));
   second.close();
-  EXPECT_EQ(contents(path), "12233345");
+  EXPECT_EQ(testing::file_bytes(path), "12233345");
 }
 
 TEST(FileStream, AClosedStreamDoesNothing) {

@@ -7,13 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "files/time_stamps.h"
 #include "platform/file_stream.h"
 #include "platform/user_account.h"
+#include "support/file_checks.h"
 #include "support/temp_folder.h"
 #include "trace/trace_log.h"
 #include "trace/trace_scene.h"
@@ -25,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TempFolder;
 
-bool present(const std::string& path) { return fs::exists(fs::symlink_status(path)); }
+using testing::present;
 
 mode_t mode_of(const std::string& path) {
   struct stat st {};
@@ -78,8 +77,7 @@ TEST(TraceSafety, NothingIsWrittenThroughALink) {
     EXPECT_FALSE(platform::FileStream(link, mode).is_open()) << mode;
   }
   EXPECT_TRUE(platform::FileStream(link, "rb").is_open());
-  std::ifstream in(target, std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "target");
+  EXPECT_EQ(testing::file_bytes(target), "target");
 }
 
 // A link "linked" where a listed folder was, pointing at "outside", which
