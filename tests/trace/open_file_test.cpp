@@ -67,6 +67,15 @@ TEST_F(OpenFileTest, AFileThatCannotBeOpenedIsTriedTenTimesASecond) {
   EXPECT_FALSE(std::filesystem::exists(root.at("none")));
 }
 
+TEST_F(OpenFileTest, NoTryFollowsTheLastPause) {
+  const std::string path = root.at("late.txt");
+  on_sleep = [&] {
+    if (pauses.size() == 100) testing::write_native_file(path, "x");
+  };
+  EXPECT_FALSE(Open_File(path.c_str(), "rb", 10).is_open());
+  EXPECT_EQ(pauses.size(), 100u);
+}
+
 TEST_F(OpenFileTest, AnEmptyPathFailsAtOnce) {
   progress_totals().depth = 3;
   EXPECT_FALSE(Open_File("", "ab", 10).is_open());
