@@ -12,8 +12,7 @@ namespace {
 
 std::uint32_t attempts_for(int seconds) {
   const std::int64_t attempts = static_cast<std::int64_t>(seconds) * 1000 / kOpenRetryMs;
-  return static_cast<std::uint32_t>(
-      std::clamp<std::int64_t>(attempts, 1, std::numeric_limits<std::uint32_t>::max()));
+  return static_cast<std::uint32_t>(std::clamp<std::int64_t>(attempts, 1, std::numeric_limits<std::uint32_t>::max()));
 }
 
 }  // namespace

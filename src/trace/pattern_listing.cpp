@@ -20,7 +20,9 @@ FileList split_at_stars(const std::string& pattern) {
   return pieces;
 }
 
-bool starts_with(const std::string& text, const std::string& piece) { return text.compare(0, piece.size(), piece) == 0; }
+bool starts_with(const std::string& text, const std::string& piece) {
+  return text.compare(0, piece.size(), piece) == 0;
+}
 
 bool ends_with(const std::string& text, const std::string& piece) {
   return text.size() >= piece.size() && text.compare(text.size() - piece.size(), piece.size(), piece) == 0;

@@ -80,8 +80,8 @@ std::string FlattenLineBreaks(const std::string& text, const std::string& indent
 }
 
 std::string TraceHeader() {
-  const std::string items = CurrentUserName() + kLineEnd + temp_folder() + kLineEnd + current_dir() + kLineEnd +
-                            module_path() + kLineEnd;
+  const std::string items =
+      CurrentUserName() + kLineEnd + temp_folder() + kLineEnd + current_dir() + kLineEnd + module_path() + kLineEnd;
   return format_now(kTimePattern) + '\t' + FlattenLineBreaks(items, kTraceIndent) + kLineEnd;
 }
 

@@ -14,8 +14,8 @@ namespace {
 
 using testing::TempFolder;
 
-using testing::present;
 using testing::file_bytes;
+using testing::present;
 
 TEST(SweepList, KeepFirstOccurrencesKeepsOrderAndCase) {
   const std::pair<FileList, FileList> cases[] = {

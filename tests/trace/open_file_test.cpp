@@ -51,12 +51,9 @@ TEST_F(OpenFileTest, AFileThatCannotBeOpenedIsTriedTenTimesASecond) {
     int seconds;
     std::size_t tries;
   } const cases[] = {
-      {missing, "rb", 10, 100},
-      {below_missing_folder, "ab", 10, 100},
-      {missing, "r", 1, 10},
-      {missing, "r", 3, 30},
-      {missing, "r", 0, 1},
-      {missing, "r", -5, 1},
+      {missing, "rb", 10, 100}, {below_missing_folder, "ab", 10, 100},
+      {missing, "r", 1, 10},    {missing, "r", 3, 30},
+      {missing, "r", 0, 1},     {missing, "r", -5, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.seconds);

@@ -30,15 +30,9 @@ TEST(FlattenLineBreaks, Table) {
     const char* indent;
     const char* flat;
   } const cases[] = {
-      {"", "\t\t", ""},
-      {"plain", "\t\t", "plain"},
-      {"a\r\nb", "\t\t", "a\t\tb"},
-      {"a\nb", "\t\t", "a\tb"},
-      {"a\rb", "\t\t", "a\tb"},
-      {"\n\r\r\n", "\t\t", "\t\t\t\t"},
-      {"a\r\nb", "XYZ", "aXYZb"},
-      {"a\nb\rc", "XYZ", "aYZbXc"},
-      {"a\r\nb", "X", "aXb"},
+      {"", "\t\t", ""},           {"plain", "\t\t", "plain"},   {"a\r\nb", "\t\t", "a\t\tb"},
+      {"a\nb", "\t\t", "a\tb"},   {"a\rb", "\t\t", "a\tb"},     {"\n\r\r\n", "\t\t", "\t\t\t\t"},
+      {"a\r\nb", "XYZ", "aXYZb"}, {"a\nb\rc", "XYZ", "aYZbXc"}, {"a\r\nb", "X", "aXb"},
       {"a\r\nb", "", "ab"},
   };
   for (const auto& c : cases) {

@@ -67,8 +67,7 @@ TEST_F(TraceMeters, TheFilterShowsExtractFiles) {
 
 TEST_F(TraceMeters, WaitingToOpenShowsOpenFile) {
   const testing::TempFolder root;
-  const std::vector<std::string> titles =
-      titles_during([&] { Open_File(root.at("none.txt").c_str(), "rb", 2); });
+  const std::vector<std::string> titles = titles_during([&] { Open_File(root.at("none.txt").c_str(), "rb", 2); });
   EXPECT_TRUE(shows(titles, "::Open_File ...")) << ::testing::PrintToString(titles);
   EXPECT_EQ(titles.back(), "test ListBox click");
 }

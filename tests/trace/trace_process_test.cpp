@@ -49,8 +49,9 @@ class TraceProcess : public ::testing::Test {
       EXPECT_TRUE(testing::write_native_file(path, "earlier\r\n")) << path;
       EXPECT_TRUE(testing::set_modify_time(path, now - age)) << path;
     }
-    fs::permissions(scene.mb_folder("read_only.txt"), fs::perms::owner_write | fs::perms::group_write |
-                                                          fs::perms::others_write, fs::perm_options::remove);
+    fs::permissions(scene.mb_folder("read_only.txt"),
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
   }
 
   void expect_old_files_gone(bool gone) const {

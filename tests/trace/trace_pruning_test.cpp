@@ -74,8 +74,8 @@ class FilesToPruneTest : public ::testing::Test {
 TEST_F(FilesToPruneTest, OldWritableFilesOfThePattern) {
   EXPECT_EQ(pruned(".txt", 10), at({"old.txt", "exactly_ten_days.txt", "UPPER.TXT", "abc_old.txt"}));
   EXPECT_EQ(pruned(".txt", 20), at({"UPPER.TXT", "abc_old.txt"}));
-  EXPECT_EQ(pruned(".txt", 0), at({"old.txt", "exactly_ten_days.txt", "a_second_short.txt", "young.txt",
-                                   "UPPER.TXT", "abc_old.txt"}));
+  EXPECT_EQ(pruned(".txt", 0),
+            at({"old.txt", "exactly_ten_days.txt", "a_second_short.txt", "young.txt", "UPPER.TXT", "abc_old.txt"}));
   // The name's title leads the pattern: "abc.txt" looks for "abc*.txt".
   EXPECT_EQ(pruned("abc.txt", 10), at({"abc_old.txt"}));
   EXPECT_EQ(pruned(".log", 10), at({"old.log"}));

@@ -14,16 +14,24 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TempFolder;
 
-using testing::present;
 using testing::file_bytes;
+using testing::present;
 
 TEST(RemovalList, RemovesContentsBeforeTheirFolderWhateverTheOrder) {
   testing::check_removal_table<RemovalList>({
       {"folder added first", {"a"}, {"a/f.txt"}, {"a", "a/f.txt"}, {"a/f.txt", "a"}, {}},
       {"file added first", {"a"}, {"a/f.txt"}, {"a/f.txt", "a"}, {"a/f.txt", "a"}, {}},
-      {"three levels, top first", {"a/b/c"}, {"a/b/c/f.txt"}, {"a", "a/b/c", "a/b", "a/b/c/f.txt"},
-       {"a/b/c/f.txt", "a/b/c", "a/b", "a"}, {}},
-      {"an unlisted file keeps its folder", {"a"}, {"a/f.txt", "a/keep.txt"}, {"a/f.txt", "a"}, {"a/f.txt"},
+      {"three levels, top first",
+       {"a/b/c"},
+       {"a/b/c/f.txt"},
+       {"a", "a/b/c", "a/b", "a/b/c/f.txt"},
+       {"a/b/c/f.txt", "a/b/c", "a/b", "a"},
+       {}},
+      {"an unlisted file keeps its folder",
+       {"a"},
+       {"a/f.txt", "a/keep.txt"},
+       {"a/f.txt", "a"},
+       {"a/f.txt"},
        {"a", "a/keep.txt"}},
       {"an unlisted folder keeps its parent", {"a/b"}, {}, {"a"}, {}, {"a/b"}},
       {"the same file twice", {}, {"f.txt"}, {"f.txt", "f.txt"}, {"f.txt"}, {}},

@@ -4,7 +4,7 @@
 namespace orvik::platform {
 
 struct OpenMode {
-  bool valid = false;     // the string is one of the modes fopen knows
+  bool valid = false;  // the string is one of the modes fopen knows
   bool read = false;
   bool write = false;     // anywhere in the file
   bool append = false;    // only at its end

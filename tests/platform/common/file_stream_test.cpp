@@ -23,18 +23,10 @@ TEST(FileStream, OpensAsFopenWould) {
     bool writes;
     const char* after;  // the file's bytes after writing "new", or nullptr when it is not there
   } const cases[] = {
-      {"rb", true, true, false, "old"},
-      {"rb", false, false, false, nullptr},
-      {"r+b", true, true, true, "new"},
-      {"r+", false, false, false, nullptr},
-      {"wb", true, true, true, "new"},
-      {"w", false, true, true, "new"},
-      {"w+b", true, true, true, "new"},
-      {"ab", true, true, true, "oldnew"},
-      {"ab", false, true, true, "new"},
-      {"a+", true, true, true, "oldnew"},
-      {"xb", true, false, false, "old"},
-      {"", false, false, false, nullptr},
+      {"rb", true, true, false, "old"},     {"rb", false, false, false, nullptr}, {"r+b", true, true, true, "new"},
+      {"r+", false, false, false, nullptr}, {"wb", true, true, true, "new"},      {"w", false, true, true, "new"},
+      {"w+b", true, true, true, "new"},     {"ab", true, true, true, "oldnew"},   {"ab", false, true, true, "new"},
+      {"a+", true, true, true, "oldnew"},   {"xb", true, false, false, "old"},    {"", false, false, false, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode);

@@ -1,10 +1,9 @@
 // Linux: trace files are their user's own whatever the umask, nothing is
 // written through a link at a trace file's place, and the removal list
 // removes links as links.
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
