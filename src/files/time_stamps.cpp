@@ -6,6 +6,11 @@ namespace {
 constexpr std::size_t kBufferSize = 256;
 constexpr std::size_t kFormatLimit = 255;  // so at most 254 characters and the terminator
 
+std::function<std::time_t()>& replaced_clock() {
+  static std::function<std::time_t()> clock;
+  return clock;
+}
+
 }  // namespace
 
 std::string format_time(std::time_t time, const char* pattern) {
@@ -18,6 +23,10 @@ std::string format_time(std::time_t time, const char* pattern) {
   return std::string(buffer, length);
 }
 
-std::string format_now(const char* pattern) { return format_time(std::time(nullptr), pattern); }
+std::string format_now(const char* pattern) { return format_time(current_time(), pattern); }
+
+std::time_t current_time() { return replaced_clock() ? replaced_clock()() : std::time(nullptr); }
+
+void set_current_time_for_tests(std::function<std::time_t()> now) { replaced_clock() = std::move(now); }
 
 }  // namespace orvik

@@ -1,5 +1,5 @@
-// The program's own texts are UTF-8 in its source; the platform's byte-string
-// interfaces take the active ANSI code page.
+// The program's own texts are written in UTF-8 in its sources; files and
+// the ANSI interfaces take them in the active ANSI code page.
 #pragma once
 
 #include <string>
@@ -7,8 +7,9 @@
 
 namespace orvik::platform {
 
-// `utf8` in the active ANSI code page (unchanged on Linux, where that is
-// UTF-8); characters the code page lacks become its default character.
+// `utf8` in the system's ANSI code page: converted on Windows (characters
+// the code page lacks become its default character), unchanged on Linux,
+// whose code page is UTF-8.
 std::string program_text(std::string_view utf8);
 
 }  // namespace orvik::platform

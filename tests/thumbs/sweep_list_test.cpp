@@ -2,27 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/separator.h"
+#include "support/removal_table.h"
 #include "support/temp_folder.h"
 
 namespace orvik {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::TempFolder;
 
-bool present(const std::string& path) { return fs::exists(fs::symlink_status(path)); }
-
-std::string contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testing::file_bytes;
+using testing::present;
 
 TEST(SweepList, KeepFirstOccurrencesKeepsOrderAndCase) {
   const std::pair<FileList, FileList> cases[] = {
@@ -41,24 +34,8 @@ TEST(SweepList, KeepFirstOccurrencesKeepsOrderAndCase) {
   }
 }
 
-struct SweepCase {
-  const char* name;
-  std::vector<std::string> folders;     // made before registering
-  std::vector<std::string> files;       // made before registering
-  std::vector<std::string> registered;  // with Add; a trailing '/' stands for a separator
-  std::vector<std::string> gone;
-  std::vector<std::string> kept;
-};
-
-// Relative names of the table with the platform's separators; a trailing
-// '/' comes back as the platform's separator.
-std::string place(const TempFolder& root, const std::string& relative) {
-  if (!relative.empty() && relative.back() == '/') return root.at(relative.substr(0, relative.size() - 1)) + platform::kPathSeparator;
-  return root.at(relative);
-}
-
 TEST(SweepList, RemovesFilesAndEmptyFoldersWhateverTheOrder) {
-  const SweepCase cases[] = {
+  testing::check_removal_table<SweepList>({
       {"child before parent", {"a/b"}, {}, {"a/b", "a"}, {"a/b", "a"}, {}},
       {"parent before child", {"a/b"}, {}, {"a", "a/b"}, {"a/b", "a"}, {}},
       {"three levels, parent first", {"a/b/c"}, {}, {"a", "a/b", "a/b/c"}, {"a/b/c", "a/b", "a"}, {}},
@@ -71,20 +48,7 @@ TEST(SweepList, RemovesFilesAndEmptyFoldersWhateverTheOrder) {
       {"the same folder many times", {"a/b"}, {}, {"a", "a", "a/b", "a"}, {"a/b", "a"}, {}},
       {"unlisted neighbours stay", {"a", "b/c"}, {"d.txt"}, {"a", "b/c"}, {"a", "b/c"}, {"b", "d.txt"}},
       {"missing entries are skipped", {"a"}, {}, {"none", "a", "none/x"}, {"a"}, {}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    TempFolder root;
-    for (const auto& folder : c.folders) root.make_folder(folder);
-    for (const auto& file : c.files) root.write_file(file);
-    {
-      SweepList list;
-      for (const auto& entry : c.registered) EXPECT_TRUE(list.Add(place(root, entry)));
-      for (const auto& entry : c.gone) ASSERT_TRUE(present(root.at(entry))) << entry << " before";
-    }
-    for (const auto& entry : c.gone) EXPECT_FALSE(present(root.at(entry))) << entry;
-    for (const auto& entry : c.kept) EXPECT_TRUE(present(root.at(entry))) << entry;
-  }
+  });
 }
 
 TEST(SweepList, AddAllTakesEntriesAsTheyAre) {
@@ -145,10 +109,10 @@ TEST(SweepList, AddMoveCopiesBeforeRemoving) {
     }
     EXPECT_EQ(present(source), c.source_kept);
     if (c.source_kept) {
-      EXPECT_EQ(contents(source), "source bytes");
+      EXPECT_EQ(file_bytes(source), "source bytes");
     }
     if (c.copied) {
-      EXPECT_EQ(contents(destination), "source bytes");
+      EXPECT_EQ(file_bytes(destination), "source bytes");
     }
   }
 }
@@ -167,8 +131,8 @@ TEST(SweepList, MoveDestinationsStayWithTheirEntries) {
   }
   EXPECT_FALSE(present(plain));
   EXPECT_FALSE(present(moved));
-  EXPECT_EQ(contents(root.at("out/moved.txt")), "moved");
-  EXPECT_EQ(contents(kept), "kept");
+  EXPECT_EQ(file_bytes(root.at("out/moved.txt")), "moved");
+  EXPECT_EQ(file_bytes(kept), "kept");
 }
 
 }  // namespace

@@ -1,0 +1,87 @@
+#include "tree/removal_list.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "files/path_primitives.h"
+#include "platform/file_removal.h"
+#include "tree/folder_operations.h"
+
+namespace orvik {
+namespace {
+
+// One entry of the removal pass, looked at without following links.
+void remove_entry(const std::string& path) {
+  const std::string native = native_form(path);
+  switch (platform::entry_kind(native)) {
+    case platform::EntryKind::missing:
+      return;
+    case platform::EntryKind::folder:
+      // The removal itself refuses a folder that is not empty, so an entry
+      // that arrives after the check still keeps it.
+      if (FolderIsEmpty(path)) platform::remove_empty_folder(native);
+      return;
+    case platform::EntryKind::file:
+    case platform::EntryKind::link:
+      platform::remove_file(native);
+      return;
+  }
+}
+
+}  // namespace
+
+RemovalList::~RemovalList() {
+  CopyPending();
+  RemovePending();
+}
+
+bool RemovalList::Add(const std::string& path) { return Add(path.c_str()); }
+
+bool RemovalList::Add(const char* path) {
+  paths.emplace_back(path != nullptr ? path : "");
+  return true;
+}
+
+bool RemovalList::AddAll(FileList list) {
+  paths.insert(paths.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
+  return true;
+}
+
+bool RemovalList::AddMove(const char* source, const char* destination) {
+  Add(source);
+  destinations.resize(paths.size());
+  destinations.back() = destination != nullptr ? destination : "";
+  return true;
+}
+
+bool RemovalList::CopyPending() {
+  for (std::size_t i = 0; i < paths.size() && i < destinations.size(); ++i) {
+    const std::string& source = paths[i];
+    const std::string& destination = destinations[i];
+    if (source.empty() || destination.empty() || !path_exists(source.c_str())) continue;
+    if (!CopyIntoFolder(source, destination)) paths[i].clear();
+  }
+  destinations.clear();
+  return true;
+}
+
+bool RemovalList::RemovePending() {
+  // Descending byte order puts every path before each path that is a prefix
+  // of it: a folder's contents before the folder.
+  std::sort(paths.begin(), paths.end());
+  paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+  std::reverse(paths.begin(), paths.end());
+  for (std::string& entry : paths) {
+    const std::string path = strip_last_sep(std::exchange(entry, std::string()));
+    if (!path.empty()) remove_entry(path);
+  }
+  paths.clear();
+  return true;
+}
+
+RemovalList& exit_removal_list() {
+  static RemovalList list;
+  return list;
+}
+
+}  // namespace orvik
