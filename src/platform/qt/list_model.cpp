@@ -43,11 +43,12 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
 
 std::vector<ListModel::Row>::iterator ListModel::sorted_place(const QCollatorSortKey& key) const {
   return std::upper_bound(rows_.begin(), rows_.end(), key,
-                          [](const QCollatorSortKey& k, const Row& row) { return k.compare(row.key) < 0; });
+                          [](const QCollatorSortKey& k, const Row& row) { return k.compare(*row.key) < 0; });
 }
 
 void ListModel::add(const std::string& text) {
-  Row row{text, collator_.sortKey(to_qstring(text))};
+  // Only a sorting list needs the collation key, a quarter of a fill's cost.
+  Row row{text, sorting_ ? std::optional(collator_.sortKey(to_qstring(text))) : std::nullopt};
   if (!sorting_ || deferred_) {
     if (!deferred_) beginInsertRows(QModelIndex(), count(), count());
     rows_.push_back(std::move(row));
@@ -56,7 +57,7 @@ void ListModel::add(const std::string& text) {
     return;
   }
   sort_pending();
-  const auto place = sorted_place(row.key);
+  const auto place = sorted_place(*row.key);
   const int at = static_cast<int>(place - rows_.begin());
   beginInsertRows(QModelIndex(), at, at);
   rows_.insert(place, std::move(row));
@@ -99,7 +100,7 @@ void ListModel::set_deferred(bool deferred) {
 
 void ListModel::sort_pending() const {
   if (!unsorted_) return;
-  std::stable_sort(rows_.begin(), rows_.end(), [](const Row& a, const Row& b) { return a.key.compare(b.key) < 0; });
+  std::stable_sort(rows_.begin(), rows_.end(), [](const Row& a, const Row& b) { return a.key->compare(*b.key) < 0; });
   unsorted_ = false;
 }
 

@@ -8,6 +8,7 @@
 #include <QCollator>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,7 @@ class ListModel : public QAbstractListModel {
  private:
   struct Row {
     std::string text;
-    QCollatorSortKey key;
+    std::optional<QCollatorSortKey> key;  // only in a sorting list
   };
   void sort_pending() const;
   std::vector<Row>::iterator sorted_place(const QCollatorSortKey& key) const;
