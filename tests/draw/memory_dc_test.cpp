@@ -132,6 +132,61 @@ TEST(MemoryDC, DrawOf32BitsBlendsByPixelAlpha) {
   EXPECT_EQ(target.at(3, 3), platform::rgb(100, 100, 100));
 }
 
+TEST(MemoryDC, DrawAppliesTheRasterOperation) {
+  // Channels chosen so that every operation gives its own answer.
+  constexpr platform::Colour kSource = platform::rgb(0xC3, 0x5A, 0x0F), kTarget = platform::rgb(0x96, 0xA5, 0xF0);
+  const auto each = [](platform::Colour s, platform::Colour d, std::uint32_t (*op)(std::uint32_t, std::uint32_t)) {
+    return platform::rgb(op(platform::red_of(s), platform::red_of(d)) & 0xFF,
+                         op(platform::green_of(s), platform::green_of(d)) & 0xFF,
+                         op(platform::blue_of(s), platform::blue_of(d)) & 0xFF);
+  };
+  struct Case {
+    const char* name;
+    std::uint32_t rop;
+    platform::Colour expected;
+  } cases[] = {
+      {"SRCCOPY", platform::kSrcCopy, kSource},
+      {"SRCAND", 0x008800C6, each(kSource, kTarget, [](std::uint32_t s, std::uint32_t d) { return s & d; })},
+      {"SRCPAINT", 0x00EE0086, each(kSource, kTarget, [](std::uint32_t s, std::uint32_t d) { return s | d; })},
+      {"SRCINVERT", 0x00660046, each(kSource, kTarget, [](std::uint32_t s, std::uint32_t d) { return s ^ d; })},
+      {"NOTSRCCOPY", 0x00330008, each(kSource, kTarget, [](std::uint32_t s, std::uint32_t) { return ~s; })},
+      {"DSTINVERT", 0x00550009, each(kSource, kTarget, [](std::uint32_t, std::uint32_t d) { return ~d; })},
+  };
+  for (const Case& c : cases) {
+    Memory_DC source;
+    ASSERT_TRUE(source.CreateSurface({4, 4}, 24));
+    source.SurfaceDC()->fill_rect({0, 0, 4, 4}, kSource);
+    Surface target(8, 4);
+    target.dc().fill_rect({0, 0, 8, 4}, kTarget);
+    EXPECT_TRUE(source.Draw(target.dc(), {0, 0, 4, 4}, c.rop)) << c.name;
+    EXPECT_EQ(target.count_of(c.expected), 16) << c.name;
+    EXPECT_EQ(target.count_of(kTarget), 16) << c.name << ": beside the box the target stays";
+  }
+}
+
+TEST(MemoryDC, DrawLeavesTheTargetInHalftoneMode) {
+  // Read back from the target's own context. Pixels cannot show the mode
+  // under Wine, whose halftone reduction drops pixels as colour on colour
+  // does (the Linux backend's averaging is held by its own test).
+  struct Case {
+    int bits;
+    platform::StretchMode before, after;
+  } cases[] = {
+      {24, platform::StretchMode::BlackOnWhite, platform::StretchMode::Halftone},
+      {24, platform::StretchMode::ColorOnColor, platform::StretchMode::Halftone},
+      {32, platform::StretchMode::ColorOnColor, platform::StretchMode::ColorOnColor},  // blended, not stretched
+  };
+  for (const Case& c : cases) {
+    Memory_DC source;
+    ASSERT_TRUE(source.CreateSurface({16, 8}, c.bits));
+    Surface target(4, 2);
+    target.dc().set_stretch_mode(c.before);
+    EXPECT_TRUE(source.Draw(target.dc(), {0, 0, 4, 2}, platform::kSrcCopy));
+    EXPECT_EQ(target.dc().set_stretch_mode(c.before), c.after)
+        << c.bits << " bits, mode " << static_cast<int>(c.before) << " before";
+  }
+}
+
 // A target whose blits fail, to see the messages Draw writes.
 class FailingTarget final : public platform::DrawingContext {
  public:
