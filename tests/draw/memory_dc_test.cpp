@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <memory>
 #include <regex>
 #include <sstream>
 
@@ -72,6 +73,20 @@ TEST(MemoryDC, ReleaseAndReuse) {
   EXPECT_FALSE(dc.ReleaseSurface());
   ASSERT_TRUE(dc.CreateSurface({3, 2}, 32));
   EXPECT_EQ(field32(dc.Info(), 20), 24u);
+}
+
+TEST(MemoryDC, DestroyedThroughTheBaseDestroysTheDerivedPart) {
+  struct Counted final : Memory_DC {
+    explicit Counted(int& destroyed) : destroyed_(destroyed) {}
+    ~Counted() { ++destroyed_; }
+    int& destroyed_;
+  };
+  int destroyed = 0;
+  {
+    std::unique_ptr<Memory_DC> surface = std::make_unique<Counted>(destroyed);
+    ASSERT_TRUE(surface->CreateSurface({4, 4}, 24));
+  }
+  EXPECT_EQ(destroyed, 1);
 }
 
 TEST(MemoryDC, FillBytesWritesTheLowByteEverywhere) {
