@@ -53,7 +53,9 @@ bool gdi_playback(const testing::Scene& scene, const std::string& path, Surface&
 // as records of its own, may fall a pixel apart.
 void expect_played_as_gdi_recording(const testing::Scene& scene, const Surface& reference, const Surface& played) {
   EXPECT_EQ(testing::unmatched_pixels(reference, played, 12, 1), 0) << scene.name;
-  if (std::string(scene.name) != "shapes") EXPECT_EQ(testing::differing_pixels(reference, played, 12), 0) << scene.name;
+  if (std::string(scene.name) != "shapes") {
+    EXPECT_EQ(testing::differing_pixels(reference, played, 12), 0) << scene.name;
+  }
 }
 
 TEST(GdiCrossCheck, OurRecordingsPlayInGdiAsGdiRecordingsDo) {
