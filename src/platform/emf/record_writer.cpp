@@ -11,9 +11,8 @@ namespace {
 // Where the EOF record's (empty) palette would start: after its two counts.
 constexpr std::uint32_t kEofPaletteOffset = 16;
 
-// Device pixels to hundredths of a millimetre. GDI's own arithmetic
-// overflows 32 bits for pictures wider than about 80,000 pixels; this
-// does not.
+// Device pixels to hundredths of a millimetre. Wine's GDI overflows 32
+// bits here for pictures wider than about 80,000 pixels; this does not.
 std::int32_t to_frame(std::int32_t pixels, std::int32_t millimetres, std::int32_t device) {
   return static_cast<std::int32_t>(std::int64_t{pixels} * millimetres * 100 / device);
 }
