@@ -150,22 +150,17 @@ TEST(MemoryDC, DrawOf32BitsBlendsByPixelAlpha) {
 TEST(MemoryDC, DrawAppliesTheRasterOperation) {
   // Channels chosen so that every operation gives its own answer.
   constexpr platform::Colour kSource = platform::rgb(0xC3, 0x5A, 0x0F), kTarget = platform::rgb(0x96, 0xA5, 0xF0);
-  const auto each = [](platform::Colour s, platform::Colour d, std::uint32_t (*op)(std::uint32_t, std::uint32_t)) {
-    return platform::rgb(op(platform::red_of(s), platform::red_of(d)) & 0xFF,
-                         op(platform::green_of(s), platform::green_of(d)) & 0xFF,
-                         op(platform::blue_of(s), platform::blue_of(d)) & 0xFF);
-  };
   struct Case {
     const char* name;
     std::uint32_t rop;
     platform::Colour expected;
   } cases[] = {
       {"SRCCOPY", platform::kSrcCopy, kSource},
-      {"SRCAND", 0x008800C6, each(kSource, kTarget, [](std::uint32_t s, std::uint32_t d) { return s & d; })},
-      {"SRCPAINT", 0x00EE0086, each(kSource, kTarget, [](std::uint32_t s, std::uint32_t d) { return s | d; })},
-      {"SRCINVERT", 0x00660046, each(kSource, kTarget, [](std::uint32_t s, std::uint32_t d) { return s ^ d; })},
-      {"NOTSRCCOPY", 0x00330008, each(kSource, kTarget, [](std::uint32_t s, std::uint32_t) { return ~s; })},
-      {"DSTINVERT", 0x00550009, each(kSource, kTarget, [](std::uint32_t, std::uint32_t d) { return ~d; })},
+      {"SRCAND", 0x008800C6, platform::rgb(0x82, 0x00, 0x00)},
+      {"SRCPAINT", 0x00EE0086, platform::rgb(0xD7, 0xFF, 0xFF)},
+      {"SRCINVERT", 0x00660046, platform::rgb(0x55, 0xFF, 0xFF)},
+      {"NOTSRCCOPY", 0x00330008, platform::rgb(0x3C, 0xA5, 0xF0)},
+      {"DSTINVERT", 0x00550009, platform::rgb(0x69, 0x5A, 0x0F)},
   };
   for (const Case& c : cases) {
     Memory_DC source;
