@@ -197,6 +197,24 @@ TEST(MemoryDC, DrawLeavesTheTargetInHalftoneMode) {
   }
 }
 
+TEST(MemoryDC, DrawReductionKeepsThinDarkLinesFromBlackeningTheRow) {
+  // One black column in every four on white, reduced four times into a
+  // fresh target, whose mode is black on white until Draw sets it: that
+  // mode would keep the black. Halftone gives light grey on Windows and
+  // Linux; Wine's keeps the first column of four, white.
+  for (const std::int32_t phase : {1, 2}) {
+    Memory_DC source;
+    ASSERT_TRUE(source.CreateSurface({16, 8}, 24));
+    source.FillBytes(255);
+    for (std::int32_t x = phase; x < 16; x += 4) source.SurfaceDC()->fill_rect({x, 0, x + 1, 8}, 0);
+    Surface target(4, 2);
+    EXPECT_TRUE(source.Draw(target.dc(), {0, 0, 4, 2}, platform::kSrcCopy));
+    for (std::int32_t y = 0; y < 2; ++y)
+      for (std::int32_t x = 0; x < 4; ++x)
+        EXPECT_GE(platform::green_of(target.at(x, y)), 128u) << "phase " << phase << ", at " << x << "," << y;
+  }
+}
+
 // A target whose blits fail, to see the messages Draw writes.
 class FailingTarget final : public platform::DrawingContext {
  public:
