@@ -1,0 +1,65 @@
+#include "thumbs/cache_name.h"
+
+#include <cstdio>
+
+#include "files/path_primitives.h"
+#include "thumbs/cache_folder.h"
+#include "thumbs/cache_key.h"
+#include "thumbs/cache_status.h"
+#include "thumbs/creatable_name.h"
+#include "thumbs/item_kind.h"
+#include "thumbs/network_drive.h"
+#include "thumbs/sweep_registrations.h"
+
+namespace orvik {
+namespace {
+
+constexpr const char* kCacheFolder = "Cache.tmp";
+constexpr const char* kMetafileRoot = "CachMF";
+constexpr const char* kThumbSuffix = ".emf";
+constexpr unsigned kSmallestSize = 10;
+constexpr unsigned kDefaultSize = 256;
+
+void register_folder(const std::string& folder) { cache_registrations().Register(folder); }
+
+std::string size_text(unsigned size) {
+  // As a signed number, the way the name has always been written.
+  char text[16];
+  std::snprintf(text, sizeof text, "%05d", static_cast<int>(size > kSmallestSize ? size : kDefaultSize));
+  return text;
+}
+
+std::string safe_key(const std::string& key) { return SafeFileName(MapNetworkDrive(key)); }
+
+std::string picture_name(const std::string& path, const std::string& ext, const std::string& key, unsigned size) {
+  const std::string size_folder = size_text(size);
+  const std::string current =
+      CreatableName(CacheFolder(kCacheFolder, kMetafileRoot, "DIB", ext, size_folder) + safe_key(key) + kThumbSuffix);
+  register_folder(dir_part(current));
+  register_folder(dir_part(dir_part(current)));
+  if (PassesExistsTest(current)) return current;
+  const std::string older = CacheFolder(kCacheFolder, kMetafileRoot, "DIB", size_folder, "") + safe_key(path) + kThumbSuffix;
+  register_folder(dir_part(older));
+  return PassesExistsTest(older) ? older : current;
+}
+
+std::string kind_name(const char* kind, const std::string& ext, const std::string& key, const char* suffix) {
+  const std::string name = CreatableName(CacheFolder(kCacheFolder, kMetafileRoot, kind, ext, "") + safe_key(key) + suffix);
+  register_folder(dir_part(name));
+  return name;
+}
+
+}  // namespace
+
+std::string CacheNameFor(const std::string& path, unsigned size) {
+  cache_registrations();
+  std::string ext = ExtensionOf(path);
+  if (ext == "???") ext = "___";
+  const std::string upper_ext = UpperCased(ext);
+  const std::string key = ShortKey(path);
+  if (IsImageType(path)) return picture_name(path, upper_ext, key, size);
+  if (IsMetafileType(path)) return kind_name("_MF", upper_ext, key, "");
+  return kind_name("Other", upper_ext, key, kThumbSuffix);
+}
+
+}  // namespace orvik

@@ -1,0 +1,51 @@
+#include "thumbs/item_kind.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "files/letter_case.h"
+#include "files/multibyte.h"
+
+namespace orvik {
+namespace {
+
+constexpr std::array<std::string_view, 14> kPictureExtensions = {
+    "bmp", "tga", "ajp", "prw", "jpg", "pcx", "ppm", "pgm", "pbm", "png", "tif", "epx", "epp", "itx"};
+constexpr std::array<std::string_view, 2> kMetafileExtensions = {"emf", "wmf"};
+
+template <std::size_t N>
+bool lower_extension_in(const std::string& path, const std::array<std::string_view, N>& list) {
+  const std::string ext = to_lower(ExtensionOf(path));
+  return std::find(list.begin(), list.end(), ext) != list.end();
+}
+
+}  // namespace
+
+std::string LeafName(const std::string& text) {
+  std::size_t at = rfind_single_byte(text, '\\');
+  if (at == std::string::npos) at = rfind_single_byte(text, '/');
+  if (at == std::string::npos) return LEAF_MASK;
+  return text.substr(at + 1);
+}
+
+std::string ExtensionOf(const std::string& path) {
+  const std::string leaf = LeafName(path);
+  if (leaf.empty() || leaf == " " || leaf == LEAF_MASK) return leaf;
+  const std::size_t dot = rfind_single_byte(leaf, '.');
+  return dot == std::string::npos ? std::string() : leaf.substr(dot + 1);
+}
+
+bool IsImageType(const std::string& path) { return lower_extension_in(path, kPictureExtensions); }
+
+bool IsMetafileType(const std::string& path) { return lower_extension_in(path, kMetafileExtensions); }
+
+std::string UpperCased(const std::string& text) {
+  std::string upper = text;
+  for (std::size_t i = 0; i < upper.size(); i += char_length(upper, i)) {
+    if (upper[i] >= 'a' && upper[i] <= 'z') upper[i] = static_cast<char>(upper[i] - 'a' + 'A');
+  }
+  return upper;
+}
+
+}  // namespace orvik
