@@ -68,7 +68,7 @@ TEST(CreatableName, TooLongNamesFitTheLimitsExactlyAndKeepTheirExtension) {
   const std::string folder = "/home/u/.cache/Cache.tmp/CachMF/Other/TXT/";
   const std::string win_folder = "C:\\Users\\u\\AppData\\Local\\Temp\\Cache.tmp\\CachMF\\_MF\\WMF\\";
   std::string kanji;
-  for (int i = 0; i < 200; ++i) kanji += "\x95\x5C";
+  for (int i = 0; i < 210; ++i) kanji += "\x95\x5C";
   const TooLongCase cases[] = {
       {folder + std::string(252, 'f') + ".emf", kLinux, kCodePageUtf8},
       {folder + std::string(1000, 'f') + ".emf", kLinux, kCodePageUtf8},
