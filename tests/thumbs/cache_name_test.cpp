@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <set>
 
 #include "files/multibyte.h"
 #include "files/path_primitives.h"
@@ -150,18 +147,6 @@ TEST(CacheName, DriveLetterAndNetworkPathShareOneName) {
   EXPECT_EQ(CacheNameFor("C:\\dir\\x.png", 0), root.cached("DIB/PNG/00256/C__dir_x.png.emf"));
 }
 
-std::size_t trace_entries(const CacheRoot& root, const std::string& text) {
-  std::size_t count = 0;
-  const std::filesystem::path folder = testing::native_path(root.at("Varnik.tmp/_trace_/MB"));
-  std::error_code ignored;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::string line;
-    while (std::getline(in, line)) count += line.find(text) != std::string::npos ? 1 : 0;
-  }
-  return count;
-}
-
 TEST(CacheName, FolderThatCannotBeMadeFallsBackToTheTemporaryFolder) {
   const CacheRoot root;
   ASSERT_TRUE(testing::write_native_file(root.at("Cache.tmp"), "in the way"));
@@ -169,7 +154,7 @@ TEST(CacheName, FolderThatCannotBeMadeFallsBackToTheTemporaryFolder) {
   EXPECT_EQ(CacheNameFor("C:\\docs\\memo.txt", 0), expected);
   EXPECT_EQ(CacheNameFor("C:\\docs\\memo.txt", 0), expected);
   const std::string message = platform::program_text("フォルダが作成できません") + root.at("Cache.tmp") + "\r";
-  EXPECT_EQ(trace_entries(root, message), 2u) << "one entry per attempt";
+  EXPECT_EQ(testing::trace_entries(root, message), 2u) << "one entry per attempt";
   EXPECT_EQ(CacheNameFor("C:\\p\\a.png", 0), root.at("Cache.tmpC__p_a.png.emf"));
 }
 

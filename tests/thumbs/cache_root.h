@@ -2,10 +2,13 @@
 // user's temporary folder, and names below it.
 #pragma once
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/separator.h"
 #include "support/environment_scope.h"
+#include "support/program_run.h"
 #include "support/temp_folder.h"
 
 namespace orvik::testing {
@@ -38,5 +41,17 @@ class CacheRoot {
   std::string temp_;
   EnvironmentScope environment_;
 };
+
+// How many lines of the trace files below the temporary folder hold `text`.
+inline std::size_t trace_entries(const CacheRoot& root, const std::string& text) {
+  std::size_t count = 0;
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(native_path(root.at("Varnik.tmp/_trace_/MB")), ignored)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) count += line.find(text) != std::string::npos ? 1 : 0;
+  }
+  return count;
+}
 
 }  // namespace orvik::testing
