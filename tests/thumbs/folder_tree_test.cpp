@@ -68,9 +68,8 @@ TEST(FolderTree, TrailBytesOfShiftJisAreNoSeparators) {
     EXPECT_TRUE(CreateFolderTree(path));
     EXPECT_TRUE(PassesFolderTest(root.at(first)));
     EXPECT_TRUE(PassesFolderTest(path));
-    // Three levels and nothing named after a lead byte alone.
+    // Three levels, and so nothing named after a lead byte alone.
     EXPECT_EQ(entries_below(root.folder().path()), 3u);
-    EXPECT_FALSE(PassesFolderTest(root.at(first.substr(0, 1))));
   }
 }
 

@@ -1,0 +1,115 @@
+// The cache naming over a folder of real files, in a process of its own:
+// the folders the names need exist while it runs, and after its normal end
+// only those that hold a thumbnail remain.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <map>
+#include <sstream>
+#include <thread>
+
+#include "support/child_program.h"
+#include "support/file_checks.h"
+#include "support/native_files.h"
+#include "thumbs/cache_root.h"
+
+namespace orvik {
+namespace {
+
+using testing::CacheRoot;
+
+const std::string S(1, platform::kPathSeparator);
+
+// The file-name form of a plain path: the only bytes these paths hold that
+// a file name may not are separators, the drive colon and spaces.
+std::string flat(const std::string& path) {
+  std::string flat = path;
+  for (char& c : flat) {
+    if (c == '/' || c == '\\' || c == ':' || c == ' ') c = '_';
+  }
+  return flat;
+}
+
+bool wait_for(const std::string& path) {
+  for (int i = 0; i < 3000; ++i) {
+    if (testing::present(path)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
+std::map<std::string, std::string> read_lines(const std::string& path) {
+  std::map<std::string, std::string> answers;
+  std::istringstream in(testing::file_bytes(path));
+  std::string line;
+  while (std::getline(in, line)) {
+    const std::size_t tab = line.find('\t');
+    if (tab != std::string::npos) answers[line.substr(0, tab)] = line.substr(tab + 1);
+  }
+  return answers;
+}
+
+TEST(CacheNamesProcess, FoldersWhileRunningAndOnlyThoseWithThumbnailsAfter) {
+  const CacheRoot root("temp");
+  ASSERT_TRUE(testing::make_native_folder(root.temp()));
+  const std::string items = root.folder().make_folder("items") + S;
+  const char* pictures[] = {"bmp", "tga", "ajp", "prw", "jpg", "pcx", "ppm",
+                            "pgm", "pbm", "png", "tif", "epx", "epp", "itx"};
+  // Each item and the name it is to get below Cache.tmp/CachMF ("" for an
+  // item that answers itself).
+  std::map<std::string, std::string> expected;
+  for (const char* ext : pictures) {
+    const std::string name = std::string("p.") + ext;
+    root.folder().write_file("items/" + name);
+    std::string upper = ext;
+    for (char& c : upper) c = static_cast<char>(c - 'a' + 'A');
+    expected[items + name] = "DIB/" + upper + "/00256/" + flat(items) + name + ".emf";
+  }
+  const std::string japanese = testing::ansi_from_utf8("表示.txt");
+  const std::string long_name = std::string(120, 'l') + ".txt";
+  for (const std::string& name : {std::string("x.gif"), std::string("y.emf"), std::string("z.wmf"),
+                                  std::string("t.txt"), std::string("noext"), japanese, long_name}) {
+    ASSERT_TRUE(testing::write_native_file(items + name, "item"));
+  }
+  root.folder().make_folder("items/sub");
+  expected[items + "x.gif"] = "Other/GIF/" + flat(items) + "x.gif.emf";
+  expected[items + "y.emf"] = "";
+  expected[items + "z.wmf"] = "_MF/WMF/" + flat(items) + "z.wmf";
+  expected[items + "t.txt"] = "Other/TXT/" + flat(items) + "t.txt.emf";
+  expected[items + "noext"] = "Other/" + flat(items) + "noext.emf";
+  expected[items + japanese] = "Other/TXT/" + flat(items) + japanese + ".emf";
+  expected[items + long_name] = "Other/TXT/" + long_name + ".emf";
+  expected[items + "sub" + S] = "Other/" + flat(items) + "sub_.emf";
+
+  const std::string lines = root.folder().at("answers.txt");
+  const std::string go = root.folder().at("go");
+  testing::ChildProcess process(testing::sibling_program("cache_names_child"), {items, lines, go});
+  ASSERT_TRUE(process.started());
+  ASSERT_TRUE(wait_for(lines));
+  const std::map<std::string, std::string> answers = read_lines(lines);
+  EXPECT_EQ(answers.size(), expected.size());
+  for (const auto& [item, below] : expected) {
+    SCOPED_TRACE(item);
+    const auto it = answers.find(item);
+    ASSERT_NE(it, answers.end());
+    EXPECT_EQ(it->second, below.empty() ? item : root.cached(below));
+  }
+  const char* needed[] = {"DIB/BMP/00256", "DIB/ITX/00256", "DIB/00256", "_MF/EMF", "_MF/WMF", "Other/GIF", "Other/TXT"};
+  for (const char* folder : needed) EXPECT_TRUE(testing::present(root.cached(folder))) << folder;
+
+  // Thumbnails of two items are written while it runs.
+  ASSERT_TRUE(testing::write_native_file(root.cached(expected[items + "t.txt"]), "emf"));
+  ASSERT_TRUE(testing::write_native_file(root.cached(expected[items + "p.bmp"]), "emf"));
+  ASSERT_TRUE(testing::write_native_file(go, "go"));
+  EXPECT_EQ(process.wait(), 0);
+
+  for (const char* kept : {"DIB/BMP/00256", "DIB/BMP", "Other/TXT", "Other", "DIB", "_MF", ""}) {
+    EXPECT_TRUE(testing::present(root.cached(kept))) << "kept: " << kept;
+  }
+  for (const char* gone : {"DIB/PNG/00256", "DIB/PNG", "DIB/ITX", "DIB/00256", "_MF/EMF", "_MF/WMF", "Other/GIF"}) {
+    EXPECT_FALSE(testing::present(root.cached(gone))) << "gone: " << gone;
+  }
+}
+
+}  // namespace
+}  // namespace orvik
