@@ -70,7 +70,9 @@ std::string ShortKey(const std::string& path) {
 std::string SafeFileName(const std::string& text) {
   std::string safe = text;
   for (std::size_t i = 0; i < safe.size();) {
-    const std::size_t length = char_length(safe, i);
+    // Every code page in use leads its multibyte characters with bytes
+    // from 0x81 on, so a byte below 0x80 is a character of its own.
+    const std::size_t length = static_cast<unsigned char>(safe[i]) < 0x80 ? 1 : char_length(safe, i);
     if (length == 1) safe[i] = safe_replacement(safe[i]);
     i += length;
   }

@@ -33,6 +33,9 @@ bool query(const std::string& path, bool& folder) {
 }  // namespace
 
 std::string CachePlatformPath(const std::string& path) {
+  // Most paths hold no other separator at all.
+  const char foreign = platform::kPathSeparator == '/' ? '\\' : '/';
+  if (path.find(foreign) == std::string::npos) return path;
   std::string native = path;
   for (std::size_t i = 0; i < native.size(); i += char_length(native, i)) {
     if (is_separator(native[i]) && char_length(native, i) == 1) native[i] = platform::kPathSeparator;
