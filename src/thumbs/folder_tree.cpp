@@ -1,5 +1,8 @@
 #include "thumbs/folder_tree.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "files/file_list.h"
 #include "files/path_primitives.h"
 #include "platform/folder_creation.h"
@@ -33,27 +36,43 @@ bool is_server_or_share(const std::string& level) {
   return share == npos || level.find(sep, share + 1) == npos;
 }
 
-bool refuse(const std::string& level) {
-  ReportUncreatableFolder(level);
-  return false;
+// The chain from the top as the walk takes it: each level named by what it
+// adds to the one above. The empty top of a rooted path and the empty
+// component of a doubled or trailing separator have no name of their own.
+std::vector<platform::FolderLevel> levels_from_top(const FileList& chain) {
+  std::vector<platform::FolderLevel> levels;
+  const std::string* above = nullptr;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    const std::string& entry = *it;
+    platform::FolderLevel level;
+    level.path = CachePlatformPath(entry);
+    if (entry != "/") level.name = above == nullptr ? entry : entry.substr(std::min(entry.size(), above->size() + 1));
+    level.creatable = last_char(entry) != ':' && !is_server_or_share(entry);
+    levels.push_back(std::move(level));
+    above = &entry;
+  }
+  return levels;
+}
+
+// The level to name in the trace: the first one the walk should have made
+// and did not, else the folder itself (which exists but may not be used).
+const std::string& failed_level(const FileList& chain, const std::vector<platform::FolderLevel>& levels) {
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const std::string& entry = chain[chain.size() - 1 - i];
+    if (levels[i].name.empty() || !levels[i].creatable) continue;
+    if (!PassesFolderTest(strip_last_sep(entry))) return entry;
+  }
+  return chain.front();
 }
 
 }  // namespace
 
 bool CreateFolderTree(const std::string& path) {
   const FileList chain = ancestor_chain(path);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    const std::string& level = *it;
-    if (level.empty() || level == "/") continue;
-    if (PassesFolderTest(strip_last_sep(level))) {
-      if (!platform::folder_trusted(CachePlatformPath(strip_last_sep(level)))) return refuse(level);
-      continue;
-    }
-    if (last_char(level) == ':') continue;
-    if (is_server_or_share(level)) continue;
-    if (!platform::make_folder(CachePlatformPath(level))) return refuse(level);
-  }
-  return true;
+  const std::vector<platform::FolderLevel> levels = levels_from_top(chain);
+  if (platform::open_folder_levels(levels).sound()) return true;
+  ReportUncreatableFolder(failed_level(chain, levels));
+  return false;
 }
 
 }  // namespace orvik
