@@ -38,7 +38,7 @@ std::string CachePlatformPath(const std::string& path) {
   if (path.find(foreign) == std::string::npos) return path;
   std::string native = path;
   for (std::size_t i = 0; i < native.size(); i += char_length(native, i)) {
-    if (is_separator(native[i]) && char_length(native, i) == 1) native[i] = platform::kPathSeparator;
+    if (is_separator(native[i])) native[i] = platform::kPathSeparator;
   }
   return native;
 }
