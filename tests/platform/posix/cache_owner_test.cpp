@@ -6,10 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
+#include "support/child_process.h"
 #include "support/environment_scope.h"
+#include "support/posix/unprivileged_child.h"
 #include "support/temp_folder.h"
 #include "thumbs/cache_name.h"
 
@@ -113,6 +116,27 @@ TEST(CacheOwner, OwnFolderInASharedOneIsUsedAndItsLevelsArePrivate) {
     ASSERT_EQ(::lstat((temp + level).c_str(), &st), 0) << level;
     EXPECT_EQ(st.st_mode & 07777, 0700u) << level;
   }
+}
+
+// Run as "nobody", for whom a read-only folder of its own stops the
+// creation (root may write anywhere).
+ORVIK_CHILD_PROCESS(cache_name_in_read_only_temp) {
+  const std::string temp = std::getenv("XDG_CACHE_HOME");
+  if (CacheNameFor("/docs/memo.txt", 0) != temp + "Cache.tmp_docs_memo.txt.emf") return 1;
+  return fs::is_empty(temp) ? 0 : 2;
+}
+
+TEST(CacheOwner, ReadOnlyTemporaryFolderFallsBack) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the child as another user";
+  const TempFolder tmp;
+  ASSERT_EQ(::chmod(tmp.path().c_str(), 0755), 0);
+  const std::string programs = tmp.make_folder("programs");
+  ASSERT_EQ(::chmod(programs.c_str(), 0777), 0);
+  const std::string temp = tmp.make_folder("temp");
+  ASSERT_EQ(::chown(temp.c_str(), kSomeoneElse, kSomeoneElse), 0);
+  ASSERT_EQ(::chmod(temp.c_str(), 0500), 0);
+  const testing::EnvironmentScope environment({{"XDG_CACHE_HOME", temp + "/"}});
+  EXPECT_EQ(testing::run_child_copy_unprivileged(programs, "cache-read-only", "cache_name_in_read_only_temp"), 0);
 }
 
 }  // namespace
