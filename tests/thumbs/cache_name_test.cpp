@@ -164,6 +164,13 @@ TEST(CacheName, MissingTemporaryFolderIsMade) {
   EXPECT_TRUE(PassesFolderTest(root.cached("Other/TXT")));
 }
 
+TEST(CacheName, TemporaryFolderThatIsAFileGivesAName) {
+  const CacheRoot root("file");
+  ASSERT_TRUE(testing::write_native_file(root.folder().at("file"), "not a folder"));
+  EXPECT_EQ(CacheNameFor("C:\\docs\\memo.txt", 0), root.at("Cache.tmpC__docs_memo.txt.emf"));
+  EXPECT_EQ(testing::file_bytes(root.folder().at("file")), "not a folder");
+}
+
 // Folders whose names only Linux can hold: Windows falls back.
 TEST(CacheName, EmptyPathAndNamesWithoutSeparator) {
   const CacheRoot root;
