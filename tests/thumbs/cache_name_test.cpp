@@ -171,6 +171,17 @@ TEST(CacheName, TemporaryFolderThatIsAFileGivesAName) {
   EXPECT_EQ(testing::file_bytes(root.folder().at("file")), "not a folder");
 }
 
+// Linux without a cache folder of the user's (no XDG_CACHE_HOME, no HOME):
+// the working folders' stand-in from TMP, never a path relative to
+// wherever the program was started.
+TEST(CacheName, WithoutAUserCacheFolderTheStandInIsUsed) {
+  if (!kLinux) GTEST_SKIP() << "Windows always has a temporary folder";
+  const testing::TempFolder folder;
+  const testing::EnvironmentScope environment(
+      {{"XDG_CACHE_HOME", std::nullopt}, {"HOME", std::nullopt}, {"TMP", folder.path()}});
+  EXPECT_EQ(CacheNameFor("/docs/memo.txt", 0), folder.at("Cache.tmp/CachMF/Other/TXT/_docs_memo.txt.emf"));
+}
+
 // Folders whose names only Linux can hold: Windows falls back.
 TEST(CacheName, EmptyPathAndNamesWithoutSeparator) {
   const CacheRoot root;
