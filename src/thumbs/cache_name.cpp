@@ -53,12 +53,14 @@ std::string kind_name(const char* kind, const std::string& ext, const std::strin
 
 std::string CacheNameFor(const std::string& path, unsigned size) {
   cache_registrations();
-  std::string ext = ExtensionOf(path);
-  if (ext == "???") ext = "___";
+  const std::string own_ext = ExtensionOf(path);
+  const std::string ext = own_ext == "???" ? "___" : own_ext;
   const std::string upper_ext = UpperCased(ext);
   const std::string key = ShortKey(path);
-  if (IsImageType(path)) return picture_name(path, upper_ext, key, size);
-  if (IsMetafileType(path)) return kind_name("_MF", upper_ext, key, "");
+  // The kind goes by the item's own extension, as IsImageType and
+  // IsMetafileType take it.
+  if (IsImageExtension(own_ext)) return picture_name(path, upper_ext, key, size);
+  if (IsMetafileExtension(own_ext)) return kind_name("_MF", upper_ext, key, "");
   return kind_name("Other", upper_ext, key, kThumbSuffix);
 }
 

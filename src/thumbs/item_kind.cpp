@@ -15,9 +15,9 @@ constexpr std::array<std::string_view, 14> kPictureExtensions = {
 constexpr std::array<std::string_view, 2> kMetafileExtensions = {"emf", "wmf"};
 
 template <std::size_t N>
-bool lower_extension_in(const std::string& path, const std::array<std::string_view, N>& list) {
-  const std::string ext = to_lower(ExtensionOf(path));
-  return std::find(list.begin(), list.end(), ext) != list.end();
+bool lower_case_in(const std::string& extension, const std::array<std::string_view, N>& list) {
+  const std::string lower = to_lower(extension);
+  return std::find(list.begin(), list.end(), lower) != list.end();
 }
 
 }  // namespace
@@ -36,9 +36,13 @@ std::string ExtensionOf(const std::string& path) {
   return dot == std::string::npos ? std::string() : leaf.substr(dot + 1);
 }
 
-bool IsImageType(const std::string& path) { return lower_extension_in(path, kPictureExtensions); }
+bool IsImageType(const std::string& path) { return IsImageExtension(ExtensionOf(path)); }
 
-bool IsMetafileType(const std::string& path) { return lower_extension_in(path, kMetafileExtensions); }
+bool IsMetafileType(const std::string& path) { return IsMetafileExtension(ExtensionOf(path)); }
+
+bool IsImageExtension(const std::string& extension) { return lower_case_in(extension, kPictureExtensions); }
+
+bool IsMetafileExtension(const std::string& extension) { return lower_case_in(extension, kMetafileExtensions); }
 
 std::string UpperCased(const std::string& text) {
   std::string upper = text;

@@ -24,6 +24,9 @@ std::string ExtensionOf(const std::string& path);
 bool IsImageType(const std::string& path);
 // Whether the lower-cased extension is "emf" or "wmf".
 bool IsMetafileType(const std::string& path);
+// The same two for an extension already taken from its path.
+bool IsImageExtension(const std::string& extension);
+bool IsMetafileExtension(const std::string& extension);
 
 // The letters a to z raised, character by character: trail bytes of
 // double-byte characters stay as they are.
