@@ -14,6 +14,8 @@ struct NameLimits {
 
 // Linux: 255 bytes a component, 4095 a path. Windows, through the ANSI
 // calls: 255 characters a component, 259 a path (MAX_PATH with its zero).
+// Wine holds a character more, and its C run time longer paths still;
+// Windows' figures hold there too.
 extern const NameLimits kNameLimits;
 
 }  // namespace orvik::platform
