@@ -46,6 +46,8 @@ std::string hash_tag(const std::string& leaf) {
 }  // namespace
 
 std::string CreatableName(const std::string& name, const platform::NameLimits& limits) {
+  // No character is shorter than a byte.
+  if (name.size() <= std::min(limits.leaf, limits.path)) return name;
   const std::string leaf = file_part(name);
   if (length_of(leaf, limits) <= limits.leaf && length_of(name, limits) <= limits.path) return name;
   const std::string folder = name.substr(0, name.size() - leaf.size());
