@@ -8,6 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -130,7 +133,9 @@ TEST(TraceAttackSafety, AnotherUsersTreeIsNotUsed) {
       {"a folder deeper in the tree is a link to one of the victim's private folders",
        [&](const std::string& top, const TempFolder& lab) {
          make_tree(top, "Varnik.tmp", kAttacker, 0777);
-         fs::create_directory_symlink(victim_private_folder(lab), top + "/Varnik.tmp/_trace_");
+         const std::string victim_private = victim_private_folder(lab);
+         make_tree(victim_private, "MB", kVictim, 0700);
+         fs::create_directory_symlink(victim_private, top + "/Varnik.tmp/_trace_");
          ASSERT_TRUE(give_to(top + "/Varnik.tmp/_trace_", kAttacker, 0));
        },
        ""},
@@ -159,6 +164,32 @@ TEST(TraceAttackSafety, AnotherUsersTreeIsNotUsed) {
        ""},
   };
   check_attacks(std::begin(cases), std::end(cases));
+}
+
+// Old trace files in another user's tree are not the user's to remove: the
+// victim's process ends normally, which is when scheduled files go.
+TEST(TraceAttackSafety, NothingIsRemovedFromAnotherUsersTree) {
+  if (!testing::can_switch_users()) GTEST_SKIP() << "needs root to act as two users";
+  const std::string user = "orvik-victim-" + std::to_string(::getpid()) + "-prune";
+  const std::string top = "/tmp/" + user;
+  fs::remove_all(top);
+  make_tree(top, "Varnik.tmp/_trace_/MB", kAttacker, 0777);
+  const std::string old_files[] = {top + "/Varnik.tmp/_trace_/old.txt", top + "/Varnik.tmp/_trace_/MB/old.txt"};
+  for (const std::string& file : old_files) {
+    std::FILE* f = std::fopen(file.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    ASSERT_TRUE(give_to(file, kAttacker, 0666));
+    fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(24 * 20));
+  }
+  const std::optional<int> answer = testing::run_as(kVictim, [&] {
+    without_temp_folders(user);
+    std::exit(Trace(kSecret) ? 0 : 1);
+    return 2;
+  });
+  EXPECT_EQ(answer, 1);
+  for (const std::string& file : old_files) EXPECT_TRUE(testing::present(file)) << file;
+  fs::remove_all(top);
 }
 
 // The victim's own private tree, with something other than the victim's own
