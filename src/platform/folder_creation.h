@@ -49,8 +49,8 @@ class OpenFolder {
 //
 // Linux: each level is opened relative to the one above it, never again by
 // its path. Below a level that others can write to, or that belongs to
-// someone other than the user or root, a level must be the user's own, not
-// writable by others and not a symbolic link, else the walk stops there and
+// someone other than the user or root, a level must be the user's own (or
+// root's), not writable by others and not a symbolic link, else the walk stops there and
 // nothing is made or used below it. Elsewhere links are followed, since only
 // the user or the system can have put them there.
 // Windows: the user's temporary folder is private to the user, and new

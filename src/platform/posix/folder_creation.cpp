@@ -33,9 +33,10 @@ bool owned_by_user_or_system(const struct stat& st) { return st.st_uid == ::gete
 
 bool shared_level(const struct stat& st) { return writable_by_others(st) || !owned_by_user_or_system(st); }
 
-// What a level below a shared one must be: the user's own and private.
+// What a level below a shared one must be: the user's own (or the
+// system's, which no other user can fake) and private.
 bool own_and_private(const struct stat& st) {
-  return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && !writable_by_others(st);
+  return S_ISDIR(st.st_mode) && owned_by_user_or_system(st) && !writable_by_others(st);
 }
 
 // O_PATH asks for no right on the folder itself, so a level made under a
