@@ -28,8 +28,9 @@ bool IsMetafileType(const std::string& path);
 bool IsImageExtension(const std::string& extension);
 bool IsMetafileExtension(const std::string& extension);
 
-// The letters a to z raised, character by character: trail bytes of
-// double-byte characters stay as they are.
+// The letters a to z raised, character by character, and under Shift-JIS
+// the full-width ones too, as the C run time's multibyte upper-casing does;
+// trail bytes of other double-byte characters stay as they are.
 std::string UpperCased(const std::string& text);
 
 }  // namespace orvik

@@ -85,6 +85,14 @@ TEST(CacheKey, UpperCasingStepsOverDoubleByteCharacters) {
   // 0x61 'a' as the trail byte of a double-byte character stays.
   EXPECT_EQ(UpperCased("\x83" "ab"), "\x83" "aB");
   EXPECT_EQ(UpperCased("a\x83"), "A\x83");
+  // Full-width a, z and the bytes around them.
+  EXPECT_EQ(UpperCased("\x82\x81\x82\x9A"), "\x82\x60\x82\x79");
+  EXPECT_EQ(UpperCased("\x82\x80\x82\x9B\x82\x60\x83\x81"), "\x82\x80\x82\x9B\x82\x60\x83\x81");
+  // A lone lead byte at the end stays.
+  EXPECT_EQ(UpperCased("\x82"), "\x82");
+  CodePageScope utf8(kCodePageUtf8);
+  EXPECT_EQ(UpperCased("\x82\x81"), "\x82\x81");
+  EXPECT_EQ(UpperCased("\xEF\xBD\x8A" "pg"), "\xEF\xBD\x8A" "PG");
 }
 
 struct FitCase {
