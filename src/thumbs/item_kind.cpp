@@ -46,8 +46,17 @@ bool IsMetafileExtension(const std::string& extension) { return lower_case_in(ex
 
 std::string UpperCased(const std::string& text) {
   std::string upper = text;
-  for (std::size_t i = 0; i < upper.size(); i += char_length(upper, i)) {
-    if (upper[i] >= 'a' && upper[i] <= 'z') upper[i] = static_cast<char>(upper[i] - 'a' + 'A');
+  const bool shift_jis = active_code_page() == kCodePageShiftJis;
+  for (std::size_t i = 0; i < upper.size();) {
+    const std::size_t length = char_length(upper, i);
+    if (length == 1 && upper[i] >= 'a' && upper[i] <= 'z') upper[i] = static_cast<char>(upper[i] - 'a' + 'A');
+    // The run time's multibyte upper-casing raises the full-width letters
+    // of Shift-JIS too: 0x8281-0x829A become 0x8260-0x8279.
+    if (length == 2 && shift_jis && upper[i] == '\x82') {
+      const auto trail = static_cast<unsigned char>(upper[i + 1]);
+      if (trail >= 0x81 && trail <= 0x9A) upper[i + 1] = static_cast<char>(trail - 0x21);
+    }
+    i += length;
   }
   return upper;
 }
