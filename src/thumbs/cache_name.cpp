@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "files/path_primitives.h"
+#include "platform/separator.h"
 #include "thumbs/cache_folder.h"
 #include "thumbs/cache_key.h"
 #include "thumbs/cache_status.h"
@@ -22,6 +23,14 @@ constexpr unsigned kDefaultSize = 256;
 
 void register_folder(const std::string& folder) { cache_registrations().Register(folder); }
 
+// dir_part of a name made of CacheFolder's answer and a leaf without
+// separators: the answer without its separator, or (when it fell back and
+// has none) the folder the name lands in.
+std::string folder_of(const std::string& folder, const std::string& name) {
+  if (!folder.empty() && folder.back() == platform::kPathSeparator) return folder.substr(0, folder.size() - 1);
+  return dir_part(name);
+}
+
 std::string size_text(unsigned size) {
   // As a signed number, the way the name has always been written.
   char text[16];
@@ -33,19 +42,22 @@ std::string safe_key(const std::string& key) { return SafeFileName(MapNetworkDri
 
 std::string picture_name(const std::string& path, const std::string& ext, const std::string& key, unsigned size) {
   const std::string size_folder = size_text(size);
-  const std::string current =
-      CreatableName(CacheFolder(kCacheFolder, kMetafileRoot, "DIB", ext, size_folder) + safe_key(key) + kThumbSuffix);
-  register_folder(dir_part(current));
-  register_folder(dir_part(dir_part(current)));
+  const std::string folder = CacheFolder(kCacheFolder, kMetafileRoot, "DIB", ext, size_folder);
+  const std::string current = CreatableName(folder + safe_key(key) + kThumbSuffix);
+  const std::string current_folder = folder_of(folder, current);
+  register_folder(current_folder);
+  register_folder(dir_part(current_folder));
   if (PassesExistsTest(current)) return current;
-  const std::string older = CacheFolder(kCacheFolder, kMetafileRoot, "DIB", size_folder, "") + safe_key(path) + kThumbSuffix;
-  register_folder(dir_part(older));
+  const std::string older_folder = CacheFolder(kCacheFolder, kMetafileRoot, "DIB", size_folder, "");
+  const std::string older = older_folder + safe_key(path) + kThumbSuffix;
+  register_folder(folder_of(older_folder, older));
   return PassesExistsTest(older) ? older : current;
 }
 
 std::string kind_name(const char* kind, const std::string& ext, const std::string& key, const char* suffix) {
-  const std::string name = CreatableName(CacheFolder(kCacheFolder, kMetafileRoot, kind, ext, "") + safe_key(key) + suffix);
-  register_folder(dir_part(name));
+  const std::string folder = CacheFolder(kCacheFolder, kMetafileRoot, kind, ext, "");
+  const std::string name = CreatableName(folder + safe_key(key) + suffix);
+  register_folder(folder_of(folder, name));
   return name;
 }
 
