@@ -111,5 +111,34 @@ TEST(CacheNamesProcess, FoldersWhileRunningAndOnlyThoseWithThumbnailsAfter) {
   }
 }
 
+// With "Cache.tmp" in the way, names land directly in the temporary folder;
+// a thumbnail written there stays after the end, and so does the folder.
+TEST(CacheNamesProcess, FallbackThumbnailsStayAfterTheEnd) {
+  const CacheRoot root("temp");
+  ASSERT_TRUE(testing::make_native_folder(root.temp()));
+  ASSERT_TRUE(testing::write_native_file(root.at("Cache.tmp"), "in the way"));
+  const std::string items = root.folder().make_folder("items") + S;
+  ASSERT_TRUE(testing::write_native_file(items + "t.txt", "item"));
+  ASSERT_TRUE(testing::write_native_file(items + "p.png", "item"));
+
+  const std::string lines = root.folder().at("answers.txt");
+  const std::string go = root.folder().at("go");
+  testing::ChildProcess process(testing::sibling_program("cache_names_child"), {items, lines, go});
+  ASSERT_TRUE(process.started());
+  ASSERT_TRUE(wait_for(lines));
+  const std::map<std::string, std::string> answers = read_lines(lines);
+  ASSERT_EQ(answers.size(), 2u);
+  for (const char* name : {"t.txt", "p.png"}) {
+    const std::string thumbnail = root.at("Cache.tmp" + flat(items) + name + ".emf");
+    EXPECT_EQ(answers.at(items + name), thumbnail);
+    ASSERT_TRUE(testing::write_native_file(thumbnail, "emf"));
+  }
+  ASSERT_TRUE(testing::write_native_file(go, "go"));
+  EXPECT_EQ(process.wait(), 0);
+  for (const char* name : {"t.txt", "p.png"}) {
+    EXPECT_TRUE(testing::present(root.at("Cache.tmp" + flat(items) + name + ".emf"))) << name;
+  }
+}
+
 }  // namespace
 }  // namespace orvik
