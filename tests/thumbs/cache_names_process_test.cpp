@@ -49,6 +49,28 @@ std::map<std::string, std::string> read_lines(const std::string& path) {
   return answers;
 }
 
+// The child naming the entries of `items`: started at construction, its
+// answers read once it has written them; it ends normally on finish().
+class NamingChild {
+ public:
+  NamingChild(const CacheRoot& root, const std::string& items)
+      : lines_(root.folder().at("answers.txt")),
+        go_(root.folder().at("go")),
+        process_(testing::sibling_program("cache_names_child"), {items, lines_, go_}) {}
+
+  // Empty when the child did not start or wrote nothing within a minute.
+  std::map<std::string, std::string> answers() {
+    if (!process_.started() || !wait_for(lines_)) return {};
+    return read_lines(lines_);
+  }
+  int finish() { return testing::write_native_file(go_, "go") ? process_.wait() : -1; }
+
+ private:
+  std::string lines_;
+  std::string go_;
+  testing::ChildProcess process_;
+};
+
 TEST(CacheNamesProcess, FoldersWhileRunningAndOnlyThoseWithThumbnailsAfter) {
   const CacheRoot root("temp");
   ASSERT_TRUE(testing::make_native_folder(root.temp()));
@@ -81,12 +103,8 @@ TEST(CacheNamesProcess, FoldersWhileRunningAndOnlyThoseWithThumbnailsAfter) {
   expected[items + long_name] = "Other/TXT/" + long_name + ".emf";
   expected[items + "sub" + S] = "Other/" + flat(items) + "sub_.emf";
 
-  const std::string lines = root.folder().at("answers.txt");
-  const std::string go = root.folder().at("go");
-  testing::ChildProcess process(testing::sibling_program("cache_names_child"), {items, lines, go});
-  ASSERT_TRUE(process.started());
-  ASSERT_TRUE(wait_for(lines));
-  const std::map<std::string, std::string> answers = read_lines(lines);
+  NamingChild child(root, items);
+  const std::map<std::string, std::string> answers = child.answers();
   EXPECT_EQ(answers.size(), expected.size());
   for (const auto& [item, below] : expected) {
     SCOPED_TRACE(item);
@@ -100,8 +118,7 @@ TEST(CacheNamesProcess, FoldersWhileRunningAndOnlyThoseWithThumbnailsAfter) {
   // Thumbnails of two items are written while it runs.
   ASSERT_TRUE(testing::write_native_file(root.cached(expected[items + "t.txt"]), "emf"));
   ASSERT_TRUE(testing::write_native_file(root.cached(expected[items + "p.bmp"]), "emf"));
-  ASSERT_TRUE(testing::write_native_file(go, "go"));
-  EXPECT_EQ(process.wait(), 0);
+  EXPECT_EQ(child.finish(), 0);
 
   for (const char* kept : {"DIB/BMP/00256", "DIB/BMP", "Other/TXT", "Other", "DIB", "_MF", ""}) {
     EXPECT_TRUE(testing::present(root.cached(kept))) << "kept: " << kept;
@@ -121,20 +138,15 @@ TEST(CacheNamesProcess, FallbackThumbnailsStayAfterTheEnd) {
   ASSERT_TRUE(testing::write_native_file(items + "t.txt", "item"));
   ASSERT_TRUE(testing::write_native_file(items + "p.png", "item"));
 
-  const std::string lines = root.folder().at("answers.txt");
-  const std::string go = root.folder().at("go");
-  testing::ChildProcess process(testing::sibling_program("cache_names_child"), {items, lines, go});
-  ASSERT_TRUE(process.started());
-  ASSERT_TRUE(wait_for(lines));
-  const std::map<std::string, std::string> answers = read_lines(lines);
+  NamingChild child(root, items);
+  const std::map<std::string, std::string> answers = child.answers();
   ASSERT_EQ(answers.size(), 2u);
   for (const char* name : {"t.txt", "p.png"}) {
     const std::string thumbnail = root.at("Cache.tmp" + flat(items) + name + ".emf");
     EXPECT_EQ(answers.at(items + name), thumbnail);
     ASSERT_TRUE(testing::write_native_file(thumbnail, "emf"));
   }
-  ASSERT_TRUE(testing::write_native_file(go, "go"));
-  EXPECT_EQ(process.wait(), 0);
+  EXPECT_EQ(child.finish(), 0);
   for (const char* name : {"t.txt", "p.png"}) {
     EXPECT_TRUE(testing::present(root.at("Cache.tmp" + flat(items) + name + ".emf"))) << name;
   }
