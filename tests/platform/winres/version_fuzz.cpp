@@ -1,6 +1,7 @@
 // The version reader on arbitrary bytes, as a whole file (PE or ELF) and as
 // a bare version block: whatever it answers lies inside the input, and it
 // always returns. Seeded with real program files.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -47,7 +48,13 @@ void read_block(std::span<const std::uint8_t> block, std::span<const std::uint8_
     const auto entry = find_version_entry(block, prefix + name);
     if (!entry) continue;
     require(inside(entry->value, whole));
-    require(version_entry_text(*entry).size() <= entry->value.size() / 2 * 3);
+    const std::string text = version_entry_text(*entry);
+    if (entry->type == kVersionBinary) {
+      // Unconverted: a prefix of the value's own bytes.
+      require(text.size() <= entry->value.size() && std::equal(text.begin(), text.end(), entry->value.begin()));
+    } else {
+      require(text.size() <= entry->value.size() / 2 * 3);
+    }
   }
 }
 
