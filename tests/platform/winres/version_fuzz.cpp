@@ -1,7 +1,6 @@
 // The version reader on arbitrary bytes, as a whole file (PE or ELF) and as
 // a bare version block: whatever it answers lies inside the input, and it
 // always returns. Seeded with real program files.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -51,7 +50,8 @@ void read_block(std::span<const std::uint8_t> block, std::span<const std::uint8_
     const std::string text = version_entry_text(*entry);
     if (entry->type == kVersionBinary) {
       // Unconverted: a prefix of the value's own bytes.
-      require(text.size() <= entry->value.size() && std::equal(text.begin(), text.end(), entry->value.begin()));
+      require(text.size() <= entry->value.size() &&
+              text == std::string(entry->value.begin(), entry->value.begin() + static_cast<std::ptrdiff_t>(text.size())));
     } else {
       require(text.size() <= entry->value.size() / 2 * 3);
     }
