@@ -167,7 +167,8 @@ TEST(Win32VersionService, AgreesOnTypesAndValueLengthsWrittenByOthers) {
        },
        {true, false, "viewer.exe"}},
       {"a table claiming a value that is not there hides its strings",
-       [](VersionNode& table) { table.stored_value_length = 4; }, {}},
+       [](VersionNode& table) { table.stored_value_length = 4; },
+       {}},
       {"a string of type 2 counts characters",
        [](VersionNode& table) {
          table.children[1].type = 2;
@@ -193,8 +194,9 @@ TEST(Win32VersionService, AgreesOnTypesAndValueLengthsWrittenByOthers) {
                                                             testing::text_entry(u"OriginalFilename", u"viewer.exe"),
                                                             testing::text_entry(u"ProductName", u"Viewer")});
     c.edit(table);
-    const Bytes block = testing::encode(testing::version_root(
-        {testing::string_file_info({table}), testing::var_file_info({testing::translation_entry({{0x0409, 0x04B0}})})}));
+    const Bytes block = testing::encode(
+        testing::version_root({testing::string_file_info({table}),
+                               testing::var_file_info({testing::translation_entry({{0x0409, 0x04B0}})})}));
     testing::TempFolder tmp;
     const std::string file = tmp.at("other.dll");
     ASSERT_TRUE(testing::write_bytes(file, testing::pe_file({{testing::kResourceVersion, 1, 0x0409, block}}).bytes));

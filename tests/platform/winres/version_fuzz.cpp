@@ -51,7 +51,8 @@ void read_block(std::span<const std::uint8_t> block, std::span<const std::uint8_
     if (entry->type == kVersionBinary) {
       // Unconverted: a prefix of the value's own bytes.
       require(text.size() <= entry->value.size() &&
-              text == std::string(entry->value.begin(), entry->value.begin() + static_cast<std::ptrdiff_t>(text.size())));
+              text ==
+                  std::string(entry->value.begin(), entry->value.begin() + static_cast<std::ptrdiff_t>(text.size())));
     } else {
       require(text.size() <= entry->value.size() / 2 * 3);
     }
