@@ -1,6 +1,7 @@
 // Owns one reference to a COM interface: Release when it lets go, AddRef
-// for every copy. Out parameters (SHGetMalloc(&p), QueryInterface) write
-// through put(), which first gives up what was held so nothing leaks.
+// for every copy. An API that hands out a reference through an out
+// parameter (SHGetMalloc) writes through put(), which first gives up what
+// was held so that nothing leaks.
 #pragma once
 
 #include <utility>

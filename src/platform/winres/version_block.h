@@ -20,8 +20,9 @@
 namespace orvik::platform::winres {
 
 // Writers use 1 for text, but the system's service takes every type other
-// than 0 for text: their lengths count characters, and so does the value
-// that their children follow (a string table is found behind it).
+// than 0 for text: the stored length counts characters, also where the
+// entry's children follow its value (a string table of type 2 with a value
+// is found behind it).
 inline constexpr std::uint16_t kVersionBinary = 0;
 
 struct VersionEntry {
