@@ -135,6 +135,21 @@ TEST(SweepList, MoveDestinationsStayWithTheirEntries) {
   EXPECT_EQ(file_bytes(kept), "kept");
 }
 
+// A source that cannot be copied (a folder, which the removal pass would
+// otherwise take as an empty one) stays, and so does the file at its
+// destination.
+TEST(SweepList, AFailedCopyKeepsTheSourceAndTheOldDestination) {
+  TempFolder root;
+  const std::string source = root.make_folder("empty");
+  const std::string destination = root.write_file("out/moved.txt", "old");
+  {
+    SweepList list;
+    list.AddMove(source, destination);
+  }
+  EXPECT_TRUE(present(source));
+  EXPECT_EQ(file_bytes(destination), "old");
+}
+
 // A copy pass forgets the destinations it handled: a later pass, or an
 // entry added after it at the same index, copies nothing.
 TEST(SweepList, ACopyPassForgetsItsDestinations) {
