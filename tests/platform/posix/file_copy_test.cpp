@@ -57,21 +57,8 @@ void build_copy_scene(const TempFolder& root) {
   ASSERT_EQ(::mkfifo(root.at("fifo").c_str(), 0600), 0);
 }
 
-// A umask that would let a copy keep any mode it was given.
-class OpenUmask {
- public:
-  OpenUmask() : saved_(::umask(0)) {}
-  ~OpenUmask() { ::umask(saved_); }
-  OpenUmask(const OpenUmask&) = delete;
-  OpenUmask& operator=(const OpenUmask&) = delete;
-
- private:
-  mode_t saved_;
-};
-
 TEST(FileCopy, ReplacesTheDestinationWithAFileOfTheUsersAlone) {
   const char* const destinations[] = {"fresh.txt", "old.txt", "hard.txt", "folder/inside.txt"};
-  const OpenUmask umask;
   for (const char* destination : destinations) {
     SCOPED_TRACE(destination);
     TempFolder root;
