@@ -3,6 +3,13 @@
 #include "platform/win32/owned_handle.h"
 
 namespace orvik::platform::win32 {
+namespace {
+
+// Reading, writing, and deleting or renaming over the file; no execution,
+// which Wine would show as the file's x bits.
+constexpr DWORD kReadWriteDelete = FILE_GENERIC_READ | FILE_GENERIC_WRITE | DELETE;
+
+}  // namespace
 
 PrivateSecurity::PrivateSecurity() {
   HANDLE token = nullptr;
@@ -18,7 +25,7 @@ PrivateSecurity::PrivateSecurity() {
   acl_.resize(acl_size);
   auto* acl = reinterpret_cast<ACL*>(acl_.data());
   valid_ = ::InitializeAcl(acl, acl_size, ACL_REVISION) &&
-           ::AddAccessAllowedAce(acl, ACL_REVISION, FILE_ALL_ACCESS, user) &&
+           ::AddAccessAllowedAce(acl, ACL_REVISION, kReadWriteDelete, user) &&
            ::InitializeSecurityDescriptor(&descriptor_, SECURITY_DESCRIPTOR_REVISION) &&
            ::SetSecurityDescriptorDacl(&descriptor_, TRUE, acl, FALSE) &&
            ::SetSecurityDescriptorControl(&descriptor_, SE_DACL_PROTECTED, SE_DACL_PROTECTED);
