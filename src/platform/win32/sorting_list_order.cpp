@@ -9,34 +9,41 @@ namespace {
 
 constexpr DWORD kListCompareFlags = NORM_IGNORECASE;
 
-// The control takes a row's text up to its first NUL, converted from the
-// ANSI code page; one ANSI byte never gives more than one UTF-16 unit.
-std::wstring wide_of(const std::string& ansi) {
-  const int bytes = static_cast<int>(std::strlen(ansi.c_str()));
-  std::wstring wide(static_cast<std::size_t>(bytes), L'\0');
-  const int length = bytes == 0 ? 0 : ::MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), bytes, wide.data(), bytes);
-  wide.resize(static_cast<std::size_t>(length));
-  return wide;
-}
-
 // Sort keys compare byte by byte as CompareStringW compares the texts with
-// the same flags, so the texts are measured once instead of on every
-// comparison.
-std::string sort_key(const std::wstring& wide, LCID locale) {
-  std::string key(wide.size() * 6 + 16, '\0');
-  int size = ::LCMapStringW(locale, LCMAP_SORTKEY | kListCompareFlags, wide.c_str(), -1,
-                            reinterpret_cast<LPWSTR>(key.data()), static_cast<int>(key.size()));
-  if (size == 0) {
-    size = ::LCMapStringW(locale, LCMAP_SORTKEY | kListCompareFlags, wide.c_str(), -1, nullptr, 0);
-    key.assign(static_cast<std::size_t>(std::max(size, 0)), '\0');
-    if (size > 0) {
-      size = ::LCMapStringW(locale, LCMAP_SORTKEY | kListCompareFlags, wide.c_str(), -1,
-                            reinterpret_cast<LPWSTR>(key.data()), size);
+// the same flags, so each text is weighed once instead of on every
+// comparison. The buffers serve one text after another; the first guess at
+// a key's size fits paths, heavier texts ask for the size they need.
+class SortKeys {
+ public:
+  explicit SortKeys(LCID locale) : locale_(locale) {}
+
+  // The control takes a row's text up to its first NUL, converted from the
+  // ANSI code page; one ANSI byte never gives more than one UTF-16 unit.
+  std::string of(const std::string& ansi) {
+    const int bytes = static_cast<int>(std::strlen(ansi.c_str()));
+    wide_.resize(static_cast<std::size_t>(bytes) + 1);
+    const int length = bytes == 0 ? 0 : ::MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), bytes, wide_.data(), bytes);
+    wide_[static_cast<std::size_t>(length)] = L'\0';
+    key_.resize(std::max(key_.size(), static_cast<std::size_t>(length) * 4 + 16));
+    int size = map(static_cast<int>(key_.size()));
+    if (size == 0) {
+      size = map(0);
+      key_.resize(static_cast<std::size_t>(std::max(size, 0)));
+      if (size > 0) size = map(size);
     }
+    return std::string(key_.data(), static_cast<std::size_t>(std::max(size, 0)));
   }
-  key.resize(static_cast<std::size_t>(std::max(size, 0)));
-  return key;
-}
+
+ private:
+  int map(int capacity) {
+    return ::LCMapStringW(locale_, LCMAP_SORTKEY | kListCompareFlags, wide_.data(), -1,
+                          capacity > 0 ? reinterpret_cast<LPWSTR>(key_.data()) : nullptr, capacity);
+  }
+
+  const LCID locale_;
+  std::vector<wchar_t> wide_;
+  std::vector<char> key_;
+};
 
 // How many rows of each group of equal texts the control holds so far
 // (groups in sorted order), as a Fenwick tree: the rows before a group, and
@@ -113,14 +120,25 @@ std::vector<std::size_t> order_with_ties(const std::vector<std::size_t>& group_o
 }  // namespace
 
 std::vector<std::size_t> sorting_list_order(const std::vector<std::string>& texts, LCID locale) {
+  SortKeys weigh(locale);
   std::vector<std::string> keys;
   keys.reserve(texts.size());
-  for (const std::string& text : texts) keys.push_back(sort_key(wide_of(text), locale));
+  for (const std::string& text : texts) keys.push_back(weigh.of(text));
 
+  // Rows of one folder share a long leading part of their keys; comparing
+  // only what follows it gives the same answers, sooner.
+  std::size_t shared = keys.empty() ? 0 : keys.front().size();
+  for (const std::string& key : keys) {
+    shared = std::min(shared, key.size());
+    shared = static_cast<std::size_t>(std::mismatch(key.begin(), key.begin() + static_cast<std::ptrdiff_t>(shared),
+                                                    keys.front().begin())
+                                          .first -
+                                      key.begin());
+  }
   std::vector<std::size_t> order(texts.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
-  std::sort(order.begin(), order.end(), [&keys](std::size_t a, std::size_t b) {
-    const int compared = keys[a].compare(keys[b]);
+  std::sort(order.begin(), order.end(), [&keys, shared](std::size_t a, std::size_t b) {
+    const int compared = keys[a].compare(shared, std::string::npos, keys[b], shared, std::string::npos);
     return compared != 0 ? compared < 0 : a < b;
   });
 

@@ -62,6 +62,12 @@ std::vector<std::string> ansi(std::initializer_list<const char*> utf8) {
   return texts;
 }
 
+std::string repeated(const char* utf8, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += program_text(utf8);
+  return text;
+}
+
 // The texts as given, reversed and shuffled a few times: where the control
 // leaves rows it finds equal depends on the order they came in.
 std::vector<std::vector<std::string>> arrivals(const std::vector<std::string>& texts) {
@@ -86,6 +92,10 @@ TEST(SortingListOrder, IsTheOrderARealSortingListBoxShows) {
       {"paths", ansi({"C:\\dir\\x.txt", "C:\\dir\\sub\\", "C:\\dir\\X.TXT", "C:\\dir\\x.txt.bak", "C:\\dir\\x-1.txt",
                       "C:\\dir\\x_1.txt", "C:\\dir\\表.txt", "C:\\dir\\Ｘ.txt", "C:\\dir\\"})},
       {"empty and repeated", ansi({"", "a", "", "A", "a", "b", ""})},
+      // Characters that weigh many bytes each: keys longer than a first guess.
+      {"heavy characters", {repeated("ｧ", 40), repeated("ｧ", 39), repeated("ｱ", 39) + program_text("ｧ"),
+                            program_text("ァ"), program_text("ｷﾛ"), program_text("キロ"), program_text("㌔"),
+                            repeated("'", 40), repeated("'", 39) + "a"}},
   };
   const SortingListBox control;
   ASSERT_TRUE(control.exists());
