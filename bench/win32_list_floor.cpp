@@ -72,15 +72,13 @@ int main() {
   ::RegisterClassA(&frame_class);
   const std::unique_ptr<HFONT__, FontDeleter> font(dialog_font());
   const std::unique_ptr<HWND__, WindowDestroyer> frame(
-      ::CreateWindowExA(WS_EX_APPWINDOW, frame_class.lpszClassName, "list floor",
-                        WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 540, 330, nullptr, nullptr, frame_class.hInstance,
-                        nullptr));
+      ::CreateWindowExA(WS_EX_APPWINDOW, frame_class.lpszClassName, "list floor", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0,
+                        0, 540, 330, nullptr, nullptr, frame_class.hInstance, nullptr));
   // The list goes with its parent window.
-  HWND list = ::CreateWindowExA(0, "LISTBOX", "",
-                                WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | LBS_NOTIFY |
-                                    LBS_NOINTEGRALHEIGHT,
-                                0, 28, 176, 252, frame.get(), reinterpret_cast<HMENU>(1000), frame_class.hInstance,
-                                nullptr);
+  HWND list = ::CreateWindowExA(
+      0, "LISTBOX", "",
+      WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0,
+      28, 176, 252, frame.get(), reinterpret_cast<HMENU>(1000), frame_class.hInstance, nullptr);
   if (frame == nullptr || list == nullptr) return 1;
   ::SendMessageA(list, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
 

@@ -65,8 +65,8 @@ bool ListBox::AddString(const std::string& text) {
 bool ListBox::AddStrings(const std::vector<std::string>& texts) {
   if (!HasWindow()) return false;
   const std::uint32_t style = GetStyle();
-  const bool sorts_texts = (style & LBS_SORT) != 0 &&
-                           ((style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) == 0 || (style & LBS_HASSTRINGS) != 0);
+  const bool owner_drawn = (style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0;
+  const bool sorts_texts = (style & LBS_SORT) != 0 && (!owner_drawn || (style & LBS_HASSTRINGS) != 0);
   bool added = true;
   if (!sorts_texts || GetCount() != 0) {
     for (const std::string& text : texts) added = AddString(text) && added;
@@ -74,7 +74,8 @@ bool ListBox::AddStrings(const std::vector<std::string>& texts) {
   }
   const LCID locale = static_cast<LCID>(send(*this, LB_GETLOCALE));
   for (const std::size_t i : win32::sorting_list_order(texts, locale)) {
-    const LRESULT index = send(*this, LB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(texts[i].c_str()));
+    const LRESULT index =
+        send(*this, LB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(texts[i].c_str()));
     added = index != LB_ERR && index != LB_ERRSPACE && added;
   }
   return added;

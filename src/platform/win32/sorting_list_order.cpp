@@ -130,10 +130,9 @@ std::vector<std::size_t> sorting_list_order(const std::vector<std::string>& text
   std::size_t shared = keys.empty() ? 0 : keys.front().size();
   for (const std::string& key : keys) {
     shared = std::min(shared, key.size());
-    shared = static_cast<std::size_t>(std::mismatch(key.begin(), key.begin() + static_cast<std::ptrdiff_t>(shared),
-                                                    keys.front().begin())
-                                          .first -
-                                      key.begin());
+    shared = static_cast<std::size_t>(
+        std::mismatch(key.begin(), key.begin() + static_cast<std::ptrdiff_t>(shared), keys.front().begin()).first -
+        key.begin());
   }
   std::vector<std::size_t> order(texts.size());
   std::iota(order.begin(), order.end(), std::size_t{0});

@@ -1,8 +1,7 @@
 #include "platform/win32/sorting_list_order.h"
 
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <memory>
@@ -39,8 +38,8 @@ class SortingListBox {
     const LRESULT count = ::SendMessageA(window_.get(), LB_GETCOUNT, 0, 0);
     for (LRESULT i = 0; i < count; ++i) {
       std::string row(static_cast<std::size_t>(::SendMessageA(window_.get(), LB_GETTEXTLEN, i, 0)) + 1, '\0');
-      row.resize(static_cast<std::size_t>(
-          ::SendMessageA(window_.get(), LB_GETTEXT, i, reinterpret_cast<LPARAM>(row.data()))));
+      row.resize(
+          static_cast<std::size_t>(::SendMessageA(window_.get(), LB_GETTEXT, i, reinterpret_cast<LPARAM>(row.data()))));
       rows.push_back(row);
     }
     return rows;
@@ -93,9 +92,9 @@ TEST(SortingListOrder, IsTheOrderARealSortingListBoxShows) {
                       "C:\\dir\\x_1.txt", "C:\\dir\\表.txt", "C:\\dir\\Ｘ.txt", "C:\\dir\\"})},
       {"empty and repeated", ansi({"", "a", "", "A", "a", "b", ""})},
       // Characters that weigh many bytes each: keys longer than a first guess.
-      {"heavy characters", {repeated("ｧ", 40), repeated("ｧ", 39), repeated("ｱ", 39) + program_text("ｧ"),
-                            program_text("ァ"), program_text("ｷﾛ"), program_text("キロ"), program_text("㌔"),
-                            repeated("'", 40), repeated("'", 39) + "a"}},
+      {"heavy characters",
+       {repeated("ｧ", 40), repeated("ｧ", 39), repeated("ｱ", 39) + program_text("ｧ"), program_text("ァ"),
+        program_text("ｷﾛ"), program_text("キロ"), program_text("㌔"), repeated("'", 40), repeated("'", 39) + "a"}},
   };
   const SortingListBox control;
   ASSERT_TRUE(control.exists());
@@ -121,7 +120,8 @@ TEST(SortingListOrder, LeavesEqualRowsWhereTheControlLeavesThem) {
     std::vector<std::string> texts;
     for (int i = 0; i < count; ++i) {
       std::string text;
-      for (int length = 1 + static_cast<int>(random() % 3); length > 0; --length) text += symbols[random() % symbols.size()];
+      for (int length = 1 + static_cast<int>(random() % 3); length > 0; --length)
+        text += symbols[random() % symbols.size()];
       texts.push_back(text);
     }
     EXPECT_EQ(in_computed_order(texts, control.locale()), control.rows_after_adding(texts));
