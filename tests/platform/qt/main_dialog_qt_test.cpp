@@ -54,3 +54,66 @@ TEST(QtMainDialog, AboutItemIsInTheContextMenu) {
 
 }  // namespace
 }  // namespace orvik
+
+#include <QFontMetricsF>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+
+#include "app/plain_list.h"
+#include "platform/qt/list_view.h"
+
+namespace orvik {
+namespace {
+
+// Long rows are shown whole, as the Windows list shows them: the row is as
+// wide as the list's horizontal extent, the scroll bar reaches its end, and
+// the room the style gives the row's text holds the text as it is drawn.
+TEST(QtMainDialog, LongPlainRowsAreShownWholeWithAHorizontalScrollBar) {
+  auto repeat = [](const std::string& part, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += part;
+    return text;
+  };
+  const struct {
+    const char* name;
+    std::string text;
+  } rows[] = {
+      {"ascii path near the Windows limit", "/home/user/" + repeat("drop_mapping_report/", 12) + "Mixed_Case_0123.txt"},
+      {"japanese path", "/home/ユーザー/書類/" + repeat("日本語のファイル名", 8) + ".txt"},
+      {"kerned pairs", "/tmp/" + repeat("AVATAR To.Yo.Wa ", 12) + "end.txt"},
+  };
+  MainDialog dialog;
+  testing::when_shown([&] {
+    platform::ListBox list;
+    list.Attach(dialog.GetDlgItem(IDC_PLAIN_LIST));
+    auto* view = static_cast<platform::qt::ListView*>(list.Handle());
+    for (const auto& row : rows) {
+      SCOPED_TRACE(row.name);
+      ASSERT_TRUE(FillPlainList(FileList{"a", row.text}, &list));
+      view->doItemsLayout();
+      const QModelIndex index = view->model()->index(list.GetText(0) == row.text ? 0 : 1, 0);
+      ASSERT_EQ(index.data().toString().toStdString(), row.text);
+      QStyleOptionViewItem option;
+      option.initFrom(view);
+      option.rect = view->visualRect(index);
+      option.text = index.data().toString();
+      option.features |= QStyleOptionViewItem::HasDisplay;
+      option.font = view->font();
+      option.fontMetrics = QFontMetrics(view->font());
+      // The style draws the text inside its text rectangle less a margin on each side.
+      QStyle* style = view->QWidget::style();
+      const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+      const int text_room = style->subElementRect(QStyle::SE_ItemViewItemText, &option, view).width() - 2 * margin;
+      EXPECT_GE(text_room, QFontMetricsF(view->font()).horizontalAdvance(option.text));
+      EXPECT_EQ(option.rect.width(), list.GetHorizontalExtent());
+      EXPECT_TRUE(view->horizontalScrollBar()->isVisibleTo(view));
+      EXPECT_EQ(view->horizontalScrollBar()->maximum(), list.GetHorizontalExtent() - view->viewport()->width());
+    }
+    dialog.EndDialog(platform::kIdCancel);
+  });
+  dialog.DoModal();
+}
+
+}  // namespace
+}  // namespace orvik
