@@ -117,3 +117,52 @@ TEST(QtMainDialog, LongPlainRowsAreShownWholeWithAHorizontalScrollBar) {
 
 }  // namespace
 }  // namespace orvik
+
+#include <QLabel>
+
+#include "app/about_dialog.h"
+#include "platform/qt/dialog_units.h"
+
+namespace orvik {
+namespace {
+
+// Each text line of the about box fits its label: in the dialog as shown,
+// and laid out as the dialog lays it out with its font made for 96 and for
+// 144 dots per inch (9 points: 12 and 18 pixels).
+TEST(QtAboutDialog, TextLinesFitTheirLabelsAt96And144Dpi) {
+  AboutDialog about;
+  QFont template_font;
+  struct Line {
+    QString text;
+    int width_units;
+  };
+  std::vector<Line> lines;
+  testing::when_shown([&] {
+    auto* window = static_cast<QWidget*>(about.Handle());
+    template_font = window->font();
+    const platform::qt::BaseUnits units = platform::qt::base_units(template_font);
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+      if (label->text().isEmpty()) continue;
+      EXPECT_GE(label->contentsRect().width(), QFontMetricsF(label->font()).horizontalAdvance(label->text()))
+          << label->text().toStdString();
+      lines.push_back({label->text(), (label->width() * 4 + units.x / 2) / units.x});
+    }
+    about.EndDialog(platform::kIdOk);
+  });
+  about.DoModal();
+  ASSERT_EQ(lines.size(), 2u);
+  for (int pixels : {12, 18}) {
+    QFont font = template_font;
+    font.setPixelSize(pixels);
+    const platform::qt::BaseUnits units = platform::qt::base_units(font);
+    for (const Line& line : lines) {
+      SCOPED_TRACE(std::to_string(pixels) + " pixels: " + line.text.toStdString());
+      EXPECT_EQ(line.width_units, 119);
+      const int room = platform::qt::to_pixels(units, 0, 0, line.width_units, 8).width();
+      EXPECT_GE(room, QFontMetricsF(font).horizontalAdvance(line.text));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace orvik
