@@ -84,8 +84,7 @@ Dialog::Dialog(int template_id, Window* parent) : template_id_(template_id), par
 Dialog::~Dialog() = default;
 
 int Dialog::DoModal() {
-  HWND owner = parent_ != nullptr ? hwnd(parent_->Handle()) : nullptr;
-  const INT_PTR result = ::DialogBoxParamA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(template_id_), owner,
+  const INT_PTR result = ::DialogBoxParamA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(template_id_), hwnd(OwnerWindow()),
                                            dialog_procedure, reinterpret_cast<LPARAM>(this));
   ReleaseBoundControls();
   Detach();

@@ -166,3 +166,67 @@ TEST(QtAboutDialog, TextLinesFitTheirLabelsAt96And144Dpi) {
 
 }  // namespace
 }  // namespace orvik
+
+#include <QApplication>
+#include <QTest>
+#include <QWindow>
+
+#include "platform/application.h"
+
+namespace orvik {
+namespace {
+
+// A click given to the window system at the centre of the list's row.
+void window_system_click(platform::qt::ListView& view, int row) {
+  QWidget* top = view.window();
+  const QPoint at = view.viewport()->mapTo(top, view.visualRect(view.model()->index(row, 0)).center());
+  QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, at);
+}
+
+// The about box, made without a parent, belongs to the main window (the
+// window system keeps it in front of it), and the main window takes no
+// click while it is open; once it is closed a click works.
+TEST(QtAboutDialog, IsOwnedByTheMainWindowWhichTakesNoClicksMeanwhile) {
+  MainDialog dialog;
+  platform::set_main_window(&dialog);
+  platform::ListBox list;
+  // Compared as addresses only: the windows are gone once the dialog ends.
+  QWidget* main_widget = nullptr;
+  QWindow* main_window = nullptr;
+  QWidget* about_parent = nullptr;
+  QWindow* about_transient_parent = nullptr;
+  int selected_meanwhile = -2;
+  int selected_after = -2;
+  testing::when_shown([&] {
+    main_widget = static_cast<QWidget*>(dialog.Handle());
+    main_window = main_widget->windowHandle();
+    list.Attach(dialog.GetDlgItem(IDC_PLAIN_LIST));
+    ASSERT_TRUE(FillPlainList(FileList{"aaa", "bbb", "ccc"}, &list));
+    auto* view = static_cast<platform::qt::ListView*>(list.Handle());
+    testing::when_shown([&, view] {
+      QWidget* about = QApplication::activeModalWidget();
+      about_parent = about->parentWidget();
+      about_transient_parent = about->windowHandle()->transientParent();
+      window_system_click(*view, 2);
+      selected_meanwhile = list.GetCurSel();
+      testing::press_front_ok();
+      testing::when_shown([&, view] {
+        window_system_click(*view, 2);
+        selected_after = list.GetCurSel();
+        dialog.EndDialog(platform::kIdCancel);
+      });
+    });
+    testing::choose_menu_item(dialog, IDM_ABOUTBOX);
+  });
+  dialog.DoModal();
+  list.Detach();
+  platform::set_main_window(nullptr);
+  ASSERT_NE(main_window, nullptr);
+  EXPECT_EQ(about_parent, main_widget);
+  EXPECT_EQ(about_transient_parent, main_window);
+  EXPECT_EQ(selected_meanwhile, platform::kNoSelection);
+  EXPECT_EQ(selected_after, 2);
+}
+
+}  // namespace
+}  // namespace orvik

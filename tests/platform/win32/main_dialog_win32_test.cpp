@@ -121,3 +121,81 @@ TEST(Win32AboutDialog, TextLinesFitTheirControlsAt96And144Dpi) {
 
 }  // namespace
 }  // namespace orvik
+
+#include "app/plain_list.h"
+#include "platform/application.h"
+
+namespace orvik {
+namespace {
+
+// A click of the primary button at the centre of the list's row, given as
+// hardware input: the window system decides which window it reaches.
+void real_click(HWND list, int row) {
+  RECT item{};
+  ::SendMessageA(list, LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+  POINT at{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+  ::ClientToScreen(list, &at);
+  ::SetCursorPos(at.x, at.y);
+  INPUT inputs[2] = {};
+  inputs[0].type = inputs[1].type = INPUT_MOUSE;
+  inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  ::SendInput(2, inputs, sizeof(INPUT));
+}
+
+// The about box, made without a parent, is owned by the main window, which
+// takes no input while the box is open; once it is closed a click works.
+TEST(Win32AboutDialog, IsOwnedByTheMainWindowWhichTakesNoClicksMeanwhile) {
+  MainDialog dialog;
+  platform::set_main_window(&dialog);
+  platform::ListBox list;
+  HWND main_window = nullptr;
+  HWND about = nullptr;
+  HWND about_owner = nullptr;
+  BOOL main_enabled_meanwhile = TRUE;
+  int selected_meanwhile = -2;
+  int selected_after = -2;
+  int row = 0;
+  testing::when_shown([&] {
+    main_window = static_cast<HWND>(dialog.Handle());
+    list.Attach(dialog.GetDlgItem(IDC_PLAIN_LIST));
+    FileList rows;
+    for (char c = 'a'; c <= 'z'; ++c) rows.push_back(std::string(3, c));
+    FillPlainList(rows, &list);
+    // The lowest row fully in view lies outside the about box, which opens
+    // at the top left of its owner.
+    RECT client{};
+    ::GetClientRect(static_cast<HWND>(list.Handle()), &client);
+    row = client.bottom / list.GetItemHeight(0) - 1;
+    testing::when_shown([&] {
+      about = ::GetActiveWindow();
+      about_owner = ::GetWindow(about, GW_OWNER);
+      main_enabled_meanwhile = ::IsWindowEnabled(main_window);
+      real_click(static_cast<HWND>(list.Handle()), row);
+      testing::when_shown([&] {
+        selected_meanwhile = list.GetCurSel();
+        ::EndDialog(about, IDOK);
+        testing::when_shown([&] {
+          real_click(static_cast<HWND>(list.Handle()), row);
+          testing::when_shown([&] {
+            selected_after = list.GetCurSel();
+            dialog.EndDialog(platform::kIdCancel);
+          });
+        });
+      });
+    });
+    testing::choose_menu_item(dialog, IDM_ABOUTBOX);
+  });
+  dialog.DoModal();
+  list.Detach();
+  platform::set_main_window(nullptr);
+  EXPECT_NE(main_window, nullptr);
+  EXPECT_EQ(about_owner, main_window);
+  EXPECT_FALSE(main_enabled_meanwhile);
+  EXPECT_EQ(selected_meanwhile, platform::kNoSelection);
+  EXPECT_GT(row, 0);
+  EXPECT_EQ(selected_after, row);
+}
+
+}  // namespace
+}  // namespace orvik
