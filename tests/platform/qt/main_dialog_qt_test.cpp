@@ -230,3 +230,102 @@ TEST(QtAboutDialog, IsOwnedByTheMainWindowWhichTakesNoClicksMeanwhile) {
 
 }  // namespace
 }  // namespace orvik
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QScreen>
+#include <QTimer>
+
+namespace orvik {
+namespace {
+
+struct OpenedMenu {
+  QPoint at;  // top left, global
+  QStringList items;
+};
+
+// Runs `press`, and notes where the menu that it opens appears and what it
+// holds; the menu is closed again, and a press that opens none gives none.
+std::optional<OpenedMenu> menu_opened_by(const std::function<void()>& press) {
+  std::optional<OpenedMenu> opened;
+  QTimer watch;
+  int looks = 0;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) {
+      if (++looks > 20) watch.stop();
+      return;
+    }
+    watch.stop();
+    opened = OpenedMenu{menu->geometry().topLeft(), {}};
+    for (QAction* action : menu->actions()) opened->items << action->text();
+    menu->close();
+  });
+  watch.start(5);
+  press();
+  while (watch.isActive()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  return opened;
+}
+
+// Run while the dialog is shown; the list must be bound to control 1000.
+void check_keyboard_menus(MainDialog& dialog, platform::ListBox& list) {
+  auto* window = static_cast<QWidget*>(dialog.Handle());
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  FileList rows;
+  for (char c = 'a'; c <= 'z'; ++c) rows.push_back(std::string(3, c));
+  ASSERT_TRUE(FillPlainList(rows, &list));
+  auto* view = static_cast<platform::qt::ListView*>(list.Handle());
+  const struct {
+    const char* name;
+    std::function<void()> press;
+  } keys[] = {
+      // The window system turns the Menu key into a keyboard context menu
+      // event for the focused widget; the position it gives is the pointer's.
+      {"Menu key",
+       [window] {
+         const QPoint corner = window->screen()->geometry().bottomRight();
+         QContextMenuEvent event(QContextMenuEvent::Keyboard, window->focusWidget()->mapFromGlobal(corner), corner);
+         QApplication::sendEvent(window->focusWidget(), &event);
+       }},
+      {"Shift+F10", [window] { QTest::keyClick(window->windowHandle(), Qt::Key_F10, Qt::ShiftModifier); }},
+  };
+  for (const auto& key : keys) {
+    for (int row : {3, 20}) {
+      SCOPED_TRACE(std::string(key.name) + ", list row " + std::to_string(row));
+      view->setFocus();
+      list.SetCurSel(row);
+      view->scrollTo(view->model()->index(row, 0));
+      const auto menu = menu_opened_by(key.press);
+      ASSERT_TRUE(menu.has_value());
+      EXPECT_EQ(menu->items, (QStringList{QString(), QStringLiteral("Orvik のﾊﾞｰｼﾞｮﾝ情報(&A)...")}));
+      const QRect row_rect = view->visualRect(view->model()->index(row, 0));
+      EXPECT_TRUE(QRect(view->viewport()->mapToGlobal(row_rect.topLeft()), row_rect.size()).contains(menu->at))
+          << menu->at.x() << "," << menu->at.y();
+    }
+    SCOPED_TRACE(std::string(key.name) + ", Cancel button");
+    auto* cancel = static_cast<QWidget*>(dialog.GetDlgItem(platform::kIdCancel));
+    cancel->setFocus();
+    const auto menu = menu_opened_by(key.press);
+    ASSERT_TRUE(menu.has_value());
+    EXPECT_TRUE(QRect(cancel->mapToGlobal(QPoint(0, 0)), cancel->size()).contains(menu->at))
+        << menu->at.x() << "," << menu->at.y();
+  }
+}
+
+// The menu opens next to what has the focus, not where the pointer or the
+// screen's edge is.
+TEST(QtMainDialog, MenuKeyAndShiftF10OpenTheMenuBesideTheFocusedControl) {
+  MainDialog dialog;
+  testing::when_shown([&] {
+    platform::ListBox list;
+    list.Attach(dialog.GetDlgItem(IDC_PLAIN_LIST));
+    check_keyboard_menus(dialog, list);
+    list.Detach();
+    dialog.EndDialog(platform::kIdCancel);
+  });
+  dialog.DoModal();
+}
+
+}  // namespace
+}  // namespace orvik
