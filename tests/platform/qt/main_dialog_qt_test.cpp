@@ -329,3 +329,34 @@ TEST(QtMainDialog, MenuKeyAndShiftF10OpenTheMenuBesideTheFocusedControl) {
 
 }  // namespace
 }  // namespace orvik
+
+#include <QIcon>
+
+#include "platform/resources.h"
+
+namespace orvik {
+namespace {
+
+// The window system shows the dialog's icon for the minimised dialog (in a
+// task bar or dock): it must be the program's icon at every size it asks.
+TEST(QtMainDialog, MinimisedDialogShowsTheProgramsIcon) {
+  MainDialog dialog;
+  QIcon shown;
+  testing::when_shown([&] {
+    shown = static_cast<QWidget*>(dialog.Handle())->windowHandle()->icon();
+    dialog.EndDialog(platform::kIdCancel);
+  });
+  dialog.DoModal();
+  const platform::Icon program = platform::load_icon(IDR_MAINFRAME);
+  ASSERT_TRUE(program);
+  const QIcon& expected = *static_cast<QIcon*>(program.Handle());
+  for (int size : {16, 32, 48}) {
+    SCOPED_TRACE(size);
+    const QImage image = shown.pixmap(size).toImage();
+    EXPECT_FALSE(image.isNull());
+    EXPECT_EQ(image, expected.pixmap(size).toImage());
+  }
+}
+
+}  // namespace
+}  // namespace orvik

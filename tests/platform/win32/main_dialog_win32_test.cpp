@@ -10,35 +10,52 @@
 namespace orvik {
 namespace {
 
-// The window menu ends with a separator and the about item from string 101;
-// dragging the minimised dialog shows the program's icon.
-TEST(Win32MainDialog, SystemMenuItemAndDragIcon) {
+std::string utf8_of(const wchar_t* text) {
+  char utf8[1024] = {};
+  const int bytes = ::WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, sizeof utf8, nullptr, nullptr);
+  return bytes > 1 ? std::string(utf8, static_cast<std::size_t>(bytes - 1)) : std::string();
+}
+
+// The window menu ends with a separator and the about item, whose text is
+// string 101 as the user reads it; the minimised dialog (its small icon),
+// the task switcher (its big icon) and a drag of the minimised dialog all
+// show the program's icon.
+TEST(Win32MainDialog, SystemMenuItemAndIcons) {
   MainDialog dialog;
   std::string item;
+  std::string item_ansi;
   UINT separator_state = 0;
-  int items = 0;
+  UINT last_command = 0;
   LRESULT drag_icon = 0;
   LRESULT big_icon = 0;
+  LRESULT small_icon = 0;
   testing::when_shown([&] {
     HWND window = static_cast<HWND>(dialog.Handle());
     HMENU menu = ::GetSystemMenu(window, FALSE);
-    items = ::GetMenuItemCount(menu);
+    const int items = ::GetMenuItemCount(menu);
     separator_state = ::GetMenuState(menu, static_cast<UINT>(items - 2), MF_BYPOSITION);
-    char text[256] = {};
-    ::GetMenuStringA(menu, IDM_ABOUTBOX, text, sizeof text, MF_BYCOMMAND);
-    item = text;
+    last_command = ::GetMenuItemID(menu, items - 1);
+    wchar_t text[256] = {};
+    ::GetMenuStringW(menu, IDM_ABOUTBOX, text, 256, MF_BYCOMMAND);
+    item = utf8_of(text);
+    char ansi[256] = {};
+    ::GetMenuStringA(menu, IDM_ABOUTBOX, ansi, sizeof ansi, MF_BYCOMMAND);
+    item_ansi = ansi;
     drag_icon = ::SendMessageA(window, WM_QUERYDRAGICON, 0, 0);
     big_icon = ::SendMessageA(window, WM_GETICON, ICON_BIG, 0);
+    small_icon = ::SendMessageA(window, WM_GETICON, ICON_SMALL, 0);
     dialog.EndDialog(platform::kIdCancel);
   });
   dialog.DoModal();
-  EXPECT_EQ(item, platform::load_string(IDS_ABOUTBOX));
-  EXPECT_FALSE(item.empty());
+  EXPECT_EQ(item, "Orvik のﾊﾞｰｼﾞｮﾝ情報(&A)...");
+  EXPECT_EQ(item_ansi, platform::load_string(IDS_ABOUTBOX));
   EXPECT_NE(separator_state & MF_SEPARATOR, 0u);
+  EXPECT_EQ(last_command, static_cast<UINT>(IDM_ABOUTBOX));
   const auto icon = reinterpret_cast<LRESULT>(platform::load_icon(IDR_MAINFRAME).Handle());
   EXPECT_NE(icon, 0);
   EXPECT_EQ(drag_icon, icon);
   EXPECT_EQ(big_icon, icon);
+  EXPECT_EQ(small_icon, icon);
 }
 
 }  // namespace
