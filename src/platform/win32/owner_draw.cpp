@@ -22,8 +22,17 @@ ListBox* list_object(HWND control) {
   return control == nullptr ? nullptr : static_cast<ListBox*>(::GetPropA(control, kListObjectProperty));
 }
 
+namespace {
+
+// The list object behind a request's control, when that is a list box.
+ListBox* requested_list(UINT control_type, HWND control) {
+  return control_type == ODT_LISTBOX ? list_object(control) : nullptr;
+}
+
+}  // namespace
+
 bool deliver_draw_item(const DRAWITEMSTRUCT& item) {
-  ListBox* list = item.CtlType == ODT_LISTBOX ? list_object(item.hwndItem) : nullptr;
+  ListBox* list = requested_list(item.CtlType, item.hwndItem);
   if (list == nullptr) return false;
   GdiContext dc(item.hDC, GdiContext::Ownership::Borrowed);
   DrawItemRequest request;
@@ -43,8 +52,7 @@ bool deliver_draw_item(const DRAWITEMSTRUCT& item) {
 // The request names the control by id only: it may come before the
 // control's window has been returned to anyone.
 bool deliver_measure_item(HWND dialog, MEASUREITEMSTRUCT& item) {
-  ListBox* list =
-      item.CtlType == ODT_LISTBOX ? list_object(::GetDlgItem(dialog, static_cast<int>(item.CtlID))) : nullptr;
+  ListBox* list = requested_list(item.CtlType, ::GetDlgItem(dialog, static_cast<int>(item.CtlID)));
   if (list == nullptr) return false;
   MeasureItemRequest request;
   request.control_type = item.CtlType;
@@ -60,7 +68,7 @@ bool deliver_measure_item(HWND dialog, MEASUREITEMSTRUCT& item) {
 }
 
 bool deliver_compare_item(const COMPAREITEMSTRUCT& item, int& order) {
-  ListBox* list = item.CtlType == ODT_LISTBOX ? list_object(item.hwndItem) : nullptr;
+  ListBox* list = requested_list(item.CtlType, item.hwndItem);
   if (list == nullptr) return false;
   CompareItemRequest request;
   request.control_type = item.CtlType;

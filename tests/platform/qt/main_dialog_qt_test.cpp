@@ -1,9 +1,35 @@
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontInfo>
+#include <QFontMetricsF>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "app/about_dialog.h"
 #include "app/main_dialog.h"
+#include "app/plain_list.h"
+#include "platform/application.h"
+#include "platform/qt/dialog_units.h"
+#include "platform/qt/list_view.h"
+#include "platform/resources.h"
+#include "res/resource_ids.h"
 #include "support/ui_driver.h"
 
 namespace orvik {
@@ -27,15 +53,6 @@ TEST(QtTemplateFont, MainDialogUsesIpaPGothicAtNinePoints) {
   EXPECT_EQ(points, 9);
 }
 
-}  // namespace
-}  // namespace orvik
-
-#include <QAction>
-
-#include "res/resource_ids.h"
-
-namespace orvik {
-namespace {
 
 // Linux has no window menu for programs: the about item is in the dialog's
 // context menu, with the same text and accelerator.
@@ -52,19 +69,6 @@ TEST(QtMainDialog, AboutItemIsInTheContextMenu) {
   EXPECT_EQ(texts, QStringList{QStringLiteral("Orvik のﾊﾞｰｼﾞｮﾝ情報(&A)...")});
 }
 
-}  // namespace
-}  // namespace orvik
-
-#include <QFontMetricsF>
-#include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionViewItem>
-
-#include "app/plain_list.h"
-#include "platform/qt/list_view.h"
-
-namespace orvik {
-namespace {
 
 // Long rows are shown whole, as the Windows list shows them: the row is as
 // wide as the list's horizontal extent, the scroll bar reaches its end, and
@@ -115,16 +119,6 @@ TEST(QtMainDialog, LongPlainRowsAreShownWholeWithAHorizontalScrollBar) {
   dialog.DoModal();
 }
 
-}  // namespace
-}  // namespace orvik
-
-#include <QLabel>
-
-#include "app/about_dialog.h"
-#include "platform/qt/dialog_units.h"
-
-namespace orvik {
-namespace {
 
 // Each text line of the about box fits its label: in the dialog as shown,
 // and laid out as the dialog lays it out with its font made for 96 and for
@@ -164,17 +158,6 @@ TEST(QtAboutDialog, TextLinesFitTheirLabelsAt96And144Dpi) {
   }
 }
 
-}  // namespace
-}  // namespace orvik
-
-#include <QApplication>
-#include <QTest>
-#include <QWindow>
-
-#include "platform/application.h"
-
-namespace orvik {
-namespace {
 
 // A click given to the window system at the centre of the list's row.
 void window_system_click(platform::qt::ListView& view, int row) {
@@ -228,16 +211,6 @@ TEST(QtAboutDialog, IsOwnedByTheMainWindowWhichTakesNoClicksMeanwhile) {
   EXPECT_EQ(selected_after, 2);
 }
 
-}  // namespace
-}  // namespace orvik
-
-#include <QContextMenuEvent>
-#include <QMenu>
-#include <QScreen>
-#include <QTimer>
-
-namespace orvik {
-namespace {
 
 struct OpenedMenu {
   QPoint at;  // top left, global
@@ -327,15 +300,6 @@ TEST(QtMainDialog, MenuKeyAndShiftF10OpenTheMenuBesideTheFocusedControl) {
   dialog.DoModal();
 }
 
-}  // namespace
-}  // namespace orvik
-
-#include <QIcon>
-
-#include "platform/resources.h"
-
-namespace orvik {
-namespace {
 
 // The window system shows the dialog's icon for the minimised dialog (in a
 // task bar or dock): it must be the program's icon at every size it asks.

@@ -1,8 +1,15 @@
 #include <windows.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "app/about_dialog.h"
 #include "app/main_dialog.h"
+#include "app/plain_list.h"
+#include "platform/application.h"
 #include "platform/resources.h"
 #include "res/resource_ids.h"
 #include "support/ui_driver.h"
@@ -58,16 +65,6 @@ TEST(Win32MainDialog, SystemMenuItemAndIcons) {
   EXPECT_EQ(small_icon, icon);
 }
 
-}  // namespace
-}  // namespace orvik
-
-#include <utility>
-#include <vector>
-
-#include "app/about_dialog.h"
-
-namespace orvik {
-namespace {
 
 struct StaticText {
   std::wstring text;
@@ -136,14 +133,6 @@ TEST(Win32AboutDialog, TextLinesFitTheirControlsAt96And144Dpi) {
   }
 }
 
-}  // namespace
-}  // namespace orvik
-
-#include "app/plain_list.h"
-#include "platform/application.h"
-
-namespace orvik {
-namespace {
 
 // A click of the primary button at the centre of the list's row, given as
 // hardware input: the window system decides which window it reaches.
