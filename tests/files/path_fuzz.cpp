@@ -11,6 +11,10 @@
 #include "files/label_elision.h"
 #include "files/multibyte.h"
 #include "files/path_primitives.h"
+#include "thumbs/cache_key.h"
+#include "thumbs/creatable_name.h"
+#include "thumbs/item_kind.h"
+#include "thumbs/network_drive.h"
 
 namespace {
 
@@ -46,6 +50,30 @@ void check_label(const std::string& text, const std::optional<std::string>& core
   require(label == name + sep);
   const std::size_t set_aside = text.size() - core->size();
   require(name.size() > (budget > set_aside ? budget - set_aside : 0));
+}
+
+// The string steps of a cache name: the key is one file name (no single-byte
+// separator or colon is left), the same text always gives the same key, a
+// long path gives a short key, and the mended name fits the limits.
+void check_cache_key(const std::string& text) {
+  const std::string key = orvik::ShortKey(text);
+  require(key == orvik::ShortKey(text));
+  if (text.size() <= orvik::kShortKeyLimit) {
+    require(key == text);
+  } else {
+    require(key.size() <= orvik::kShortKeyLimit + 1 || key == orvik::LeafName(text));
+  }
+  const std::string safe = orvik::SafeFileName(orvik::MapNetworkDrive(key));
+  require(safe == orvik::SafeFileName(orvik::MapNetworkDrive(orvik::ShortKey(text))));
+  require(safe.size() == key.size());
+  for (std::size_t i = 0; i < safe.size(); i += orvik::char_length(safe, i)) {
+    if (orvik::char_length(safe, i) == 1) require(!orvik::is_separator(safe[i]) && safe[i] != ':');
+  }
+  require(orvik::FitToWidth(text, orvik::kGrandparentWidth, ' ').size() == orvik::kGrandparentWidth);
+  const orvik::platform::NameLimits limits{255, 4095, false};
+  const std::string name = orvik::CreatableName("/c/Cache.tmp/" + safe + ".emf", limits);
+  require(orvik::file_part(name).size() <= limits.leaf);
+  require(name == orvik::CreatableName(name, limits));
 }
 
 }  // namespace
@@ -104,5 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(replace_extension(text, "emf", sep) == replace_extension(text, ".emf", sep));
   require(bare.size() >= file_title(text).size());
   require(bare.compare(bare.size() - file_title(text).size(), std::string::npos, file_title(text)) == 0);
+
+  check_cache_key(text);
   return 0;
 }
