@@ -65,8 +65,9 @@ INT_PTR CALLBACK dialog_procedure(HWND window, UINT message, WPARAM w, LPARAM l)
     case WM_PAINT:
       return on_paint(*dialog) ? TRUE : FALSE;
     case WM_DRAWITEM:
-      return win32::deliver_draw_item(*reinterpret_cast<const DRAWITEMSTRUCT*>(l)) ? SetDlgMsgResult(window, message, TRUE)
-                                                                                   : FALSE;
+      return win32::deliver_draw_item(*reinterpret_cast<const DRAWITEMSTRUCT*>(l))
+                 ? SetDlgMsgResult(window, message, TRUE)
+                 : FALSE;
     case WM_MEASUREITEM:
       return win32::deliver_measure_item(window, *reinterpret_cast<MEASUREITEMSTRUCT*>(l))
                  ? SetDlgMsgResult(window, message, TRUE)
@@ -115,7 +116,8 @@ Dialog::Dialog(int template_id, Window* parent) : template_id_(template_id), par
 Dialog::~Dialog() = default;
 
 int Dialog::DoModal() {
-  const INT_PTR result = ::DialogBoxParamA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(template_id_), hwnd(OwnerWindow()),
+  const INT_PTR result = ::DialogBoxParamA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(template_id_),
+                                           hwnd(OwnerWindow()),
                                            dialog_procedure, reinterpret_cast<LPARAM>(this));
   ReleaseBoundControls();
   Detach();

@@ -68,7 +68,9 @@ bool ListBox::ResetContent() {
 
 void ListBox::ReserveRows(int rows, std::size_t bytes) {
   // windowsx.h has no wrapper for this one.
-  if (HWND list = control(*this)) ::SendMessageA(list, LB_INITSTORAGE, static_cast<WPARAM>(rows), static_cast<LPARAM>(bytes));
+  if (HWND list = control(*this)) {
+    ::SendMessageA(list, LB_INITSTORAGE, static_cast<WPARAM>(rows), static_cast<LPARAM>(bytes));
+  }
 }
 
 int ListBox::GetCount() const {

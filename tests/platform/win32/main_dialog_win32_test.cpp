@@ -96,7 +96,8 @@ std::pair<LOGFONTW, std::vector<StaticText>> about_box_texts() {
     for (HWND child = ::GetWindow(window, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
       wchar_t class_name[16] = {};
       ::GetClassNameW(child, class_name, 16);
-      if (::lstrcmpiW(class_name, L"Static") != 0 || (::GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) continue;
+      const bool icon = (::GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON;
+      if (::lstrcmpiW(class_name, L"Static") != 0 || icon) continue;
       wchar_t text[256] = {};
       const int length = ::GetWindowTextW(child, text, 256);
       RECT client{};
