@@ -136,18 +136,22 @@ TEST(Win32AboutDialog, TextLinesFitTheirControlsAt96And144Dpi) {
 
 
 // A click of the primary button at the centre of the list's row, given as
-// hardware input: the window system decides which window it reaches.
+// hardware input: the window system decides which window it reaches. The
+// move and the click go in one batch, so no other input comes between.
 void real_click(HWND list, int row) {
   RECT item{};
   ::SendMessageA(list, LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
   POINT at{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
   ::ClientToScreen(list, &at);
-  ::SetCursorPos(at.x, at.y);
-  INPUT inputs[2] = {};
-  inputs[0].type = inputs[1].type = INPUT_MOUSE;
-  inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  ::SendInput(2, inputs, sizeof(INPUT));
+  INPUT inputs[3] = {};
+  for (INPUT& input : inputs) input.type = INPUT_MOUSE;
+  // Absolute positions are in 65,536ths of the primary screen.
+  inputs[0].mi.dx = ::MulDiv(at.x, 65536, ::GetSystemMetrics(SM_CXSCREEN)) + 1;
+  inputs[0].mi.dy = ::MulDiv(at.y, 65536, ::GetSystemMetrics(SM_CYSCREEN)) + 1;
+  inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  ::SendInput(3, inputs, sizeof(INPUT));
 }
 
 // The about box, made without a parent, is owned by the main window, which
@@ -165,6 +169,9 @@ TEST(Win32AboutDialog, IsOwnedByTheMainWindowWhichTakesNoClicksMeanwhile) {
   int row = 0;
   testing::when_shown([&] {
     main_window = static_cast<HWND>(dialog.Handle());
+    // Away from the corner where the other suites' dialogs open, since the
+    // clicks below are real input on a shared screen.
+    ::SetWindowPos(main_window, HWND_TOP, 640, 560, 0, 0, SWP_NOSIZE);
     list.Attach(dialog.GetDlgItem(IDC_PLAIN_LIST));
     FileList rows;
     for (char c = 'a'; c <= 'z'; ++c) rows.push_back(std::string(3, c));
