@@ -29,8 +29,8 @@ std::optional<BitmapPixels> read_bitmap_pixels(HBITMAP bitmap) {
   BITMAPINFO info = {};
   info.bmiHeader = top_down_32bit_header(read.size);
   const ClientDC screen(nullptr);
-  const int rows = ::GetDIBits(screen.get(), bitmap, 0, static_cast<UINT>(described.bmHeight), read.pixels.data(), &info,
-                               DIB_RGB_COLORS);
+  const int rows = ::GetDIBits(screen.get(), bitmap, 0, static_cast<UINT>(described.bmHeight), read.pixels.data(),
+                               &info, DIB_RGB_COLORS);
   if (rows != described.bmHeight) return std::nullopt;
   return read;
 }

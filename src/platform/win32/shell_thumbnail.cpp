@@ -6,6 +6,7 @@
 #include "platform/shell_picture.h"
 #include "platform/win32/bitmap_pixels.h"
 #include "platform/win32/com_ptr.h"
+#include "platform/win32/gdi_object.h"
 #include "platform/win32/shell_item_id_list.h"
 
 namespace orvik::platform::win32 {
@@ -65,9 +66,7 @@ GdiObject extract_down_the_ladder(IExtractImage& extractor, Size request) {
   return {};
 }
 
-}  // namespace
-
-GdiObject extract_thumbnail_bitmap(ShellEntryPoints& shell, const std::string& path, Size request) {
+GdiObject extract_bitmap(ShellEntryPoints& shell, const std::string& path, Size request) {
   // Declared in the order obtained, so that they go in the reverse order.
   ComPtr<IMalloc> allocator;
   if (FAILED(shell.get_malloc(allocator.put())) || !allocator) return {};
@@ -78,7 +77,8 @@ GdiObject extract_thumbnail_bitmap(ShellEntryPoints& shell, const std::string& p
   if (!parse_name(*desktop.get(), split == std::string::npos ? std::string("\\") : path.substr(0, split), folder_list))
     return {};
   ComPtr<IShellFolder> folder;
-  if (FAILED(desktop->BindToObject(folder_list.get(), nullptr, IID_IShellFolder, reinterpret_cast<void**>(folder.put()))) ||
+  if (FAILED(desktop->BindToObject(folder_list.get(), nullptr, IID_IShellFolder,
+                                   reinterpret_cast<void**>(folder.put()))) ||
       !folder)
     return {};
   ShellItemIdList child_list(*allocator.get());
@@ -95,18 +95,24 @@ GdiObject extract_thumbnail_bitmap(ShellEntryPoints& shell, const std::string& p
   return extract_down_the_ladder(*extractor.get(), request);
 }
 
+}  // namespace
+
+std::unique_ptr<DibSection> extract_thumbnail(ShellEntryPoints& shell, const std::string& path, Size request) {
+  const GdiObject bitmap = extract_bitmap(shell, path, request);
+  const std::optional<BitmapPixels> read = read_bitmap_pixels(static_cast<HBITMAP>(bitmap.get()));
+  if (!read) return nullptr;
+  std::unique_ptr<DibSection> section = create_dib_section(top_down_32bit_info(read->size));
+  if (!section) return nullptr;
+  std::memcpy(section->bits(), read->pixels.data(), read->pixels.size() * sizeof(std::uint32_t));
+  return section;
+}
+
 }  // namespace orvik::platform::win32
 
 namespace orvik::platform {
 
 std::unique_ptr<DibSection> extract_shell_thumbnail(const std::string& path, Size request) {
-  const win32::GdiObject bitmap = win32::extract_thumbnail_bitmap(win32::system_shell(), path, request);
-  const std::optional<win32::BitmapPixels> read = win32::read_bitmap_pixels(static_cast<HBITMAP>(bitmap.get()));
-  if (!read) return nullptr;
-  std::unique_ptr<DibSection> section = create_dib_section(win32::top_down_32bit_info(read->size));
-  if (!section) return nullptr;
-  std::memcpy(section->bits(), read->pixels.data(), read->pixels.size() * sizeof(std::uint32_t));
-  return section;
+  return win32::extract_thumbnail(win32::system_shell(), path, request);
 }
 
 }  // namespace orvik::platform
