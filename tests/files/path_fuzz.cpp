@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "files/derived_names.h"
 #include "files/label_elision.h"
@@ -34,21 +35,37 @@ std::optional<std::string> without_trailing_separators(const std::string& text) 
   return core;
 }
 
-// A label over its budget must be the file name alone (with the one
-// separator that comes back for a path ending in separators), and the name
-// itself over the budget left for it.
+// Whether `label` is `name` followed by one `sep`, or by two when the first
+// became the trail byte of a lone lead byte at the end of the name; never
+// more than were set aside, and fewer only once the label ends in one.
+bool is_name_with_separators(const std::string& label, const std::string& name, char sep, std::size_t set_aside) {
+  if (label.compare(0, name.size(), name) != 0) return false;
+  const std::string rest = label.substr(name.size());
+  if (rest != std::string(1, sep) && rest != std::string(2, sep)) return false;
+  return rest.size() <= set_aside && (rest.size() == set_aside || orvik::is_separator(orvik::last_char(label)));
+}
+
+// A label over its budget must be the file name alone (with the separators
+// that come back for a path ending in separators), and the name itself over
+// the budget left for it.
 void check_label(const std::string& text, const std::optional<std::string>& core, std::uint32_t budget, char sep) {
   const std::string label = orvik::elide_path(text, budget, sep);
   const bool trailing = orvik::is_separator(orvik::last_char(text));
   if (!trailing && text.size() <= budget) require(label == text);
+  if (trailing) {
+    // A path ending in a separator is its stripped form elided with one byte
+    // less, with a separator appended.
+    const std::string inner = orvik::elide_path(orvik::strip_last_sep(text), budget > 0 ? budget - 1 : 0, sep);
+    require(label == orvik::append_sep(inner, sep));
+  }
   if (label.size() <= budget || !core) return;
   if (!trailing) {
     require(label == orvik::file_part(text));
     return;
   }
   const std::string name = orvik::file_part(*core);
-  require(label == name + sep);
   const std::size_t set_aside = text.size() - core->size();
+  require(is_name_with_separators(label, name, sep, set_aside));
   require(name.size() > (budget > set_aside ? budget - set_aside : 0));
 }
 
@@ -74,6 +91,25 @@ void check_cache_key(const std::string& text) {
   const std::string name = orvik::CreatableName("/c/Cache.tmp/" + safe + ".emf", limits);
   require(orvik::file_part(name).size() <= limits.leaf);
   require(name == orvik::CreatableName(name, limits));
+}
+
+void check_labels(const std::string& text, std::uint32_t last_budget, char sep) {
+  const std::optional<std::string> core = without_trailing_separators(text);
+  for (const std::uint32_t budget : {0u, 1u, 5u, 30u, 0xFFFFFFFFu, last_budget}) check_label(text, core, budget, sep);
+}
+
+// The text with an invalid multibyte sequence put in front of the separators
+// it ends in (all of it when it ends in none): a lone Shift-JIS lead byte,
+// which a backslash after it would complete, and UTF-8 lead bytes cut short.
+std::vector<std::string> with_broken_characters(const std::string& text) {
+  std::size_t end = text.size();
+  while (end > 0 && orvik::is_separator(text[end - 1])) --end;
+  std::vector<std::string> variants;
+  for (const char* broken : {"\x81", "\xE3\x81", "\xF0\x9F\x98"}) {
+    variants.push_back(text.substr(0, end) + broken + text.substr(end));
+    variants.push_back(text.substr(0, end) + broken + "//");
+  }
+  return variants;
 }
 
 }  // namespace
@@ -122,10 +158,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(file == text);
   }
 
-  const std::optional<std::string> core = without_trailing_separators(text);
-  for (const std::uint32_t budget : {0u, 1u, 5u, 30u, 0xFFFFFFFFu, static_cast<std::uint32_t>(data[0] >> 2)}) {
-    check_label(text, core, budget, sep);
-  }
+  const auto last_budget = static_cast<std::uint32_t>(data[0] >> 2);
+  check_labels(text, last_budget, sep);
+  for (const std::string& broken : with_broken_characters(text)) check_labels(broken, last_budget, sep);
 
   const std::string bare = strip_extension(text, sep);
   require(replace_extension(text, "", sep) == bare);
