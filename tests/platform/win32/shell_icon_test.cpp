@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -154,7 +155,8 @@ TEST(ShellIcon, FixtureIconsKeepTheirColoursAndTheirTransparency) {
     ASSERT_TRUE(draw(direct.dc())) << c.what;
     ASSERT_TRUE(record_and_play(path, draw, played)) << c.what;
     const std::vector<std::uint32_t> types = record_types(file_bytes(path));
-    EXPECT_NE(std::find(types.begin(), types.end(), kEmrAlphaBlend), types.end()) << c.what;
+    // The icon goes in once, as one blend of its own pixels.
+    EXPECT_EQ(std::count(types.begin(), types.end(), kEmrAlphaBlend), 1) << c.what;
     for (const auto& [surface, how] : {std::pair<Surface*, const char*>{&direct, "drawn"}, {&played, "played"}}) {
       for (const Sample& s : c.samples) {
         const int x = kPlace.left + 4 * s.x + 2, y = kPlace.top + 4 * s.y + 2;
