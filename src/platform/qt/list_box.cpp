@@ -59,6 +59,13 @@ bool ListBox::AddString(const std::string& text) {
   return true;
 }
 
+// While redrawing is off the rows sort once, when it is switched on again.
+bool ListBox::AddStrings(const std::vector<std::string>& texts) {
+  bool added = true;
+  for (const std::string& text : texts) added = AddString(text) && added;
+  return added;
+}
+
 bool ListBox::ResetContent() {
   qt::ListView* v = view(*this);
   if (v == nullptr) return false;

@@ -6,6 +6,7 @@
 
 #include "platform/win32/gdi_handles.h"
 #include "platform/win32/owner_draw.h"
+#include "platform/win32/sorting_list_order.h"
 
 namespace orvik::platform {
 namespace {
@@ -56,6 +57,28 @@ void ListBox::Invalidate() {
 bool ListBox::AddString(const std::string& text) {
   const LRESULT index = send(*this, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
   return index != LB_ERR && index != LB_ERRSPACE;
+}
+
+// A sorting list searches its rows for every row added and shifts those
+// after it, which grows with the square of the rows; an empty one is given
+// the rows in its own order instead, each appended where it belongs.
+bool ListBox::AddStrings(const std::vector<std::string>& texts) {
+  if (!HasWindow()) return false;
+  const std::uint32_t style = GetStyle();
+  const bool owner_drawn = (style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0;
+  const bool sorts_texts = (style & LBS_SORT) != 0 && (!owner_drawn || (style & LBS_HASSTRINGS) != 0);
+  bool added = true;
+  if (!sorts_texts || GetCount() != 0) {
+    for (const std::string& text : texts) added = AddString(text) && added;
+    return added;
+  }
+  const LCID locale = static_cast<LCID>(send(*this, LB_GETLOCALE));
+  for (const std::size_t i : win32::sorting_list_order(texts, locale)) {
+    const LRESULT index =
+        send(*this, LB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(texts[i].c_str()));
+    added = index != LB_ERR && index != LB_ERRSPACE && added;
+  }
+  return added;
 }
 
 bool ListBox::ResetContent() { return HasWindow() && (send(*this, LB_RESETCONTENT), true); }
