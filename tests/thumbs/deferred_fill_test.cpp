@@ -156,11 +156,12 @@ TEST_F(DeferredFill, FilesGetTheirNameFoldersTheirShortenedPath) {
       {missing, "gone.doc"},
       {folder, elide_path(folder, 30)},
       {folder + S, elide_path(folder + S, 30)},
+      {root.folder().at("items" + S + "gone") + S, elide_path(root.folder().at("items" + S + "gone") + S, 30)},
   };
   ODLB_DropItemListBox list;
   for (const auto& c : cases) list.AddRow(c.path, "from the filling pass", "");
   ASSERT_TRUE(SetODLB_D_I(list));
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(cases[i].path);
     EXPECT_EQ(list.GetLabel(i), cases[i].label);
     EXPECT_EQ(list.GetThumbPath(i), ThumbPathFor(cases[i].path));
