@@ -2,6 +2,9 @@
 // when it does not, and the caller never waits on a probe that hangs.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/root_access.h"
 #include "support/silent_root.h"
 
@@ -17,11 +20,19 @@ TEST(BoundedProbe, AnswersInTimeAreTakenAsTheyCome) {
   }
 }
 
+// The root answers yes only after five seconds: a caller that waited for
+// it instead of giving up at the limit would see that yes.
 TEST(BoundedProbe, AProbeThatNeverAnswersCountsAsNo) {
-  const testing::SilentRoot silent;
+  testing::SilentRoot silent;
+  std::thread late_answer([&] {
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+    silent.release();
+  });
   EXPECT_FALSE(answers_within(silent.probe(), "/mnt/hung", 50));
   EXPECT_FALSE(answers_within(silent.probe(), "/mnt/hung", 50));
   EXPECT_EQ(silent.calls(), 2) << "each call asks afresh";
+  silent.release();
+  late_answer.join();
 }
 
 }  // namespace

@@ -9,10 +9,10 @@ namespace orvik::platform::posix {
 namespace {
 
 const std::string kTable =
-    "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
-    "25 22 0:21 / /proc rw,nosuid - proc proc rw\n"
+    "31 30 0:41 / /mnt/nfs/deep rw - nfs4 srv:/deep rw\n"  // deeper mounts may come first
     "30 22 0:40 / /mnt/nfs rw,relatime - nfs4 srv:/export rw\n"
-    "31 30 0:41 / /mnt/nfs/deep rw - nfs4 srv:/deep rw\n"
+    "25 22 0:21 / /proc rw,nosuid - proc proc rw\n"
+    "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
     "32 22 0:42 / /media/my\\040disk rw - vfat /dev/sdb1 rw\n"
     "33 22 0:43 / /mnt/back\\134slash rw - tmpfs tmpfs rw\n"
     "broken line\n";
