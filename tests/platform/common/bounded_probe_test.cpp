@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include "platform/root_access.h"
@@ -24,14 +25,15 @@ TEST(BoundedProbe, AnswersInTimeAreTakenAsTheyCome) {
 // it instead of giving up at the limit would see that yes.
 TEST(BoundedProbe, AProbeThatNeverAnswersCountsAsNo) {
   testing::SilentRoot silent;
-  std::thread late_answer([&] {
-    std::this_thread::sleep_for(std::chrono::seconds(5));
+  std::promise<void> done;
+  std::thread late_answer([&silent, finished = done.get_future()] {
+    finished.wait_for(std::chrono::seconds(5));
     silent.release();
   });
   EXPECT_FALSE(answers_within(silent.probe(), "/mnt/hung", 50));
   EXPECT_FALSE(answers_within(silent.probe(), "/mnt/hung", 50));
   EXPECT_EQ(silent.calls(), 2) << "each call asks afresh";
-  silent.release();
+  done.set_value();
   late_answer.join();
 }
 
