@@ -205,9 +205,10 @@ TEST_F(DeferredFill, CompleteListsAreWalkedWithoutChange) {
   EXPECT_EQ(now, before);
 }
 
-// The progress shows in the main window's title while the pass runs and the
-// title comes back afterwards.
-TEST_F(DeferredFill, ProgressInTheTitle) {
+// On the dialog's own list: the progress shows in the main window's title
+// while the pass runs, the title comes back afterwards, and the list's
+// scrolling width is fitted to the new labels.
+TEST_F(DeferredFill, ProgressInTheTitleAndTheExtentFitted) {
   MainDialog dialog;
   std::string title;
   std::string seen;
@@ -217,11 +218,14 @@ TEST_F(DeferredFill, ProgressInTheTitle) {
   testing::when_shown([&] {
     platform::set_main_window(&dialog);
     title = dialog.GetWindowText();
-    ODLB_ItemListBox list;
+    ODLB_DropItemListBox& list = dialog.DropList();
+    list.DeleteAllRows();
     add_items(list, 20);
+    list.SetHorizontalExtent(0);
     render_ms = 40;
     SetODLB_D_I(list);
     EXPECT_EQ(dialog.GetWindowText(), title);
+    EXPECT_GT(list.GetHorizontalExtent(), 0);
     platform::set_main_window(nullptr);
     dialog.EndDialog(platform::kIdCancel);
   });
