@@ -231,7 +231,9 @@ Step Playback::object_record(std::uint32_t type, const RecordFields& f, bool& ha
       if (!f.need(28) || !slot_ok(f.u32(8))) return Step::Malformed;
       GdiObject& o = objects_[f.u32(8)] = {};
       o.kind = GdiObject::Kind::Pen;
-      o.pen = {f.u32(12), f.i32(16), f.u32(24) & 0xFFFFFF};
+      // A LOGPEN carries no ends or joins: GDI draws them round, whatever
+      // else the style word holds.
+      o.pen = {f.u32(12) & 0xF, f.i32(16), f.u32(24) & 0xFFFFFF};
       return Step::Ok;
     }
     case kExtCreatePen: {

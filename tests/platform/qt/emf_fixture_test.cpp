@@ -5,6 +5,7 @@
 // our files there anew.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -41,6 +42,8 @@ TEST(EmfFixtures, GdiRecordedFilesPlayAsGdiPlaysThem) {
     // Wide pens and curves are rasterised by different hands: a few
     // pixels along their edges may differ; shapes and colours may not.
     EXPECT_LE(testing::unmatched_pixels(ours, gdi, 16, 1), 24) << name;
+    testing::write_bmp(ours, std::string("/tmp/player_ours_") + name + ".bmp");
+    std::fprintf(stderr, "DBG %s %d %d\n", name, testing::unmatched_pixels(ours, gdi, 16, 1), testing::differing_pixels(ours, gdi, 16));
     EXPECT_LE(testing::differing_pixels(ours, gdi, 16), 300) << name;  // of 3072
   }
 }
