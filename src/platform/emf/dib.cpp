@@ -1,5 +1,6 @@
 #include "platform/emf/dib.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "platform/emf/emf_records.h"
@@ -29,6 +30,33 @@ std::uint32_t from_palette(const DibView& dib, std::uint32_t index) {
   if (index >= dib.palette_entries()) return 0xFF000000;
   const std::uint8_t* entry = dib.palette.data() + index * 4;
   return 0xFF000000u | (std::uint32_t{entry[2]} << 16) | (std::uint32_t{entry[1]} << 8) | entry[0];
+}
+
+// The view of a bitmap that `layout` describes, without its pixel data.
+std::optional<DibView> view_of(const DibLayout& layout, std::span<const std::uint8_t> info) {
+  const std::uint16_t bit_count = layout.bit_count;
+  if (layout.compression != kBiRgb && !(layout.compression == kBiBitFields && (bit_count == 16 || bit_count == 32)))
+    return std::nullopt;
+  DibView dib;
+  dib.width = layout.width;
+  dib.bottom_up = layout.height > 0;
+  dib.height = layout.height > 0 ? layout.height : -layout.height;
+  dib.bit_count = bit_count;
+  if (layout.compression == kBiBitFields) {
+    winres::ByteReader in(info);
+    in.seek(kBitmapInfoHeaderSize);
+    if (!in.u32(dib.masks[0]) || !in.u32(dib.masks[1]) || !in.u32(dib.masks[2])) return std::nullopt;
+  } else if (bit_count == 16) {
+    dib.masks[0] = 0x7C00, dib.masks[1] = 0x03E0, dib.masks[2] = 0x001F;
+  } else if (bit_count == 32) {
+    dib.masks[0] = 0xFF0000, dib.masks[1] = 0xFF00, dib.masks[2] = 0xFF;
+  }
+  if (bit_count <= 8) {
+    const std::size_t table = layout.header_size + (layout.compression == kBiBitFields ? 12 : 0);
+    dib.palette = info.subspan(table, layout.info_size - table);
+  }
+  dib.stride = layout.stride;
+  return dib;
 }
 
 }  // namespace
@@ -79,30 +107,26 @@ std::optional<DibLayout> read_dib_layout(std::span<const std::uint8_t> info) {
 std::optional<DibView> read_dib(std::span<const std::uint8_t> info, std::span<const std::uint8_t> bits) {
   const std::optional<DibLayout> layout = read_dib_layout(info);
   if (!layout || bits.size() < layout->bits_size) return std::nullopt;
-  const std::uint16_t bit_count = layout->bit_count;
-  if (layout->compression != kBiRgb && !(layout->compression == kBiBitFields && (bit_count == 16 || bit_count == 32)))
-    return std::nullopt;
-  DibView dib;
-  dib.width = layout->width;
-  dib.bottom_up = layout->height > 0;
-  dib.height = layout->height > 0 ? layout->height : -layout->height;
-  dib.bit_count = bit_count;
-  if (layout->compression == kBiBitFields) {
-    winres::ByteReader in(info);
-    in.seek(kBitmapInfoHeaderSize);
-    if (!in.u32(dib.masks[0]) || !in.u32(dib.masks[1]) || !in.u32(dib.masks[2])) return std::nullopt;
-  } else if (bit_count == 16) {
-    dib.masks[0] = 0x7C00, dib.masks[1] = 0x03E0, dib.masks[2] = 0x001F;
-  } else if (bit_count == 32) {
-    dib.masks[0] = 0xFF0000, dib.masks[1] = 0xFF00, dib.masks[2] = 0xFF;
-  }
-  if (bit_count <= 8) {
-    const std::size_t table = layout->header_size + (layout->compression == kBiBitFields ? 12 : 0);
-    dib.palette = info.subspan(table, layout->info_size - table);
-  }
-  dib.stride = layout->stride;
-  dib.bits = bits.first(layout->bits_size);
+  std::optional<DibView> dib = view_of(*layout, info);
+  if (dib) dib->bits = bits.first(layout->bits_size);
   return dib;
+}
+
+std::optional<DibBand> read_dib_band(std::span<const std::uint8_t> info, std::span<const std::uint8_t> bits,
+                                     std::uint32_t first_scan, std::uint32_t scans) {
+  const std::optional<DibLayout> layout = read_dib_layout(info);
+  if (!layout) return std::nullopt;
+  std::optional<DibView> dib = view_of(*layout, info);
+  if (!dib) return std::nullopt;
+  const auto rows = static_cast<std::uint32_t>(dib->height);
+  if (first_scan >= rows) return std::nullopt;
+  const std::uint64_t present = std::min<std::uint64_t>({scans, rows - first_scan, bits.size() / layout->stride});
+  if (present == 0) return std::nullopt;
+  DibBand band{*dib, 0, dib->height};
+  band.view.height = static_cast<std::int32_t>(present);
+  band.view.bits = bits.first(static_cast<std::size_t>(present) * layout->stride);
+  band.top = static_cast<std::int32_t>(dib->bottom_up ? rows - first_scan - present : first_scan);
+  return band;
 }
 
 void convert_row(const DibView& dib, std::int32_t y, bool keep_alpha, std::uint32_t* out) {

@@ -60,6 +60,18 @@ std::optional<DibLayout> read_dib_layout(std::span<const std::uint8_t> info);
 // `bits` is too short for its rows.
 std::optional<DibView> read_dib(std::span<const std::uint8_t> info, std::span<const std::uint8_t> bits);
 
+// The scan lines that a SetDIBitsToDevice record carries: `scans` lines
+// from `first_scan` (numbered as stored, from the bottom of a bottom-up
+// bitmap), of which `bits` may hold fewer; the view holds the whole lines
+// present, and `top` is the first one's row counted from the picture's top.
+struct DibBand {
+  DibView view;
+  std::int32_t top = 0;
+  std::int32_t full_height = 0;  // rows of the whole bitmap
+};
+std::optional<DibBand> read_dib_band(std::span<const std::uint8_t> info, std::span<const std::uint8_t> bits,
+                                     std::uint32_t first_scan, std::uint32_t scans);
+
 // Row y (from the top) as 32-bit 0xAARRGGBB pixels, `width` of them. The
 // alpha byte is 255 except for 32-bit pixels with `keep_alpha`.
 void convert_row(const DibView& dib, std::int32_t y, bool keep_alpha, std::uint32_t* out);

@@ -95,6 +95,7 @@ class Playback {
 
   // playback_bitmaps.cpp
   Step bitmap_record(std::uint32_t type, const RecordFields& f, bool& handled);
+  Step set_dibits_to_device(const RecordFields& f);
   Step fill_pattern(const RecordFields& f, std::uint32_t rop, std::int32_t x, std::int32_t y, std::int32_t w,
                     std::int32_t h);
   Step draw_dib(const RecordFields& f, std::size_t bmi_at, std::size_t bits_at, SourceRegion source,
