@@ -9,7 +9,7 @@
 namespace orvik::platform::emf {
 namespace {
 
-constexpr std::uint32_t kHalftone = 4;
+constexpr std::uint32_t kBlackOnWhite = 1, kHalftone = 4;
 constexpr std::uint32_t kBlackness = 0x00000042, kWhiteness = 0x00FF0062, kPatCopy = 0x00F00021;
 constexpr std::uint32_t kDibRgbColours = 0;
 
@@ -64,7 +64,9 @@ Step Playback::draw_dib(const RecordFields& f, std::size_t bmi_at, std::size_t b
   draw.origin = snap(t.apply({dx, dy}));
   draw.x_end = snap(t.apply({dx + dw, dy}));
   draw.y_end = snap(t.apply({dx, dy + dh}));
-  draw.filter = dc_.stretch_mode == kHalftone ? Filter::Area : Filter::Nearest;
+  draw.filter = dc_.stretch_mode == kHalftone ? Filter::Area
+                : dc_.stretch_mode == kBlackOnWhite ? Filter::AndScans
+                                                    : Filter::Nearest;
   draw.rop = rop;
   draw.blend = blend;
   draw.constant_alpha = constant_alpha;

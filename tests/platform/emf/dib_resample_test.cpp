@@ -104,8 +104,13 @@ TEST(Resample, AreaWeights) {
       // Five into two: each target pixel covers two and a half sources.
       {"five into two", 2, Filter::Area, {(0 + 60 + 120 / 2) * 2 / 5, (120 / 2 + 180 + 240) * 2 / 5}},
       {"same size", 5, Filter::Area, {0, 60, 120, 180, 240}},
-      {"enlarged twice", 10, Filter::Area, {0, 0, 60, 60, 120, 120, 180, 180, 240, 240}},
+      // Halftone enlarges by sampling at i·5/10 between neighbours.
+      {"enlarged twice", 10, Filter::Area, {0, 30, 60, 90, 120, 150, 180, 210, 240, 240}},
       {"nearest five into two", 2, Filter::Nearest, {60, 180}},
+      // Pixels 0 and 1, then 2 to 4, by where their centres fall.
+      {"and of five into two", 2, Filter::AndScans, {0 & 60, 120 & 180 & 240}},
+      {"and scans enlarged twice", 10, Filter::AndScans, {0, 0, 60, 60, 120, 120, 180, 180, 240, 240}},
+      {"and scans same size", 5, Filter::AndScans, {0, 60, 120, 180, 240}},
   };
   for (const Case& c : cases) {
     std::vector<std::uint32_t> out(static_cast<std::size_t>(c.target));

@@ -297,7 +297,7 @@ TEST(EmfPlayer, BitmapsAndTheirSourceRows) {
   EXPECT_EQ(images[0].points[0].x, 10);
   EXPECT_EQ(images[0].points[1].x, 30);
   EXPECT_EQ(images[0].points[2].y, 40);
-  EXPECT_EQ(images[0].filter, Filter::Nearest);
+  EXPECT_EQ(images[0].filter, Filter::AndScans);  // BLACKONWHITE, the default
   EXPECT_EQ(images[1].filter, Filter::Area);
   EXPECT_EQ(images[1].points[0].x, 0);
   EXPECT_EQ(images[1].points[1].x, -30);
