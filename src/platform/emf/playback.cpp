@@ -97,6 +97,7 @@ Step Playback::record(const Record& record) {
     if (handled) return step;
   }
   if (type == kExtTextOutW || type == kExtTextOutA) return text_record(type, f);
+  if (type == kGradientFill) return gradient_record(f);
   return Step::Ok;
 }
 

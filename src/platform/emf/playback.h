@@ -102,6 +102,9 @@ class Playback {
                 bool bottom_up_source, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
                 std::uint32_t rop, bool blend, std::uint8_t constant_alpha, bool per_pixel_alpha);
 
+  // playback_gradients.cpp
+  Step gradient_record(const RecordFields& f);
+
   static PointF snap(PointF p);
 
   const Header header_;
