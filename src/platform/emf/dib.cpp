@@ -129,6 +129,27 @@ std::optional<DibBand> read_dib_band(std::span<const std::uint8_t> info, std::sp
   return band;
 }
 
+std::optional<MaskView> read_mask(std::span<const std::uint8_t> info, std::span<const std::uint8_t> bits) {
+  winres::ByteReader in(info);
+  std::uint32_t header_size = 0, raw_width = 0, raw_height = 0;
+  std::uint16_t planes = 0, bit_count = 0;
+  if (!in.u32(header_size) || !in.u32(raw_width) || !in.u32(raw_height) || !in.u16(planes) || !in.u16(bit_count))
+    return std::nullopt;
+  MaskView mask;
+  mask.width = static_cast<std::int32_t>(raw_width);
+  const auto height = static_cast<std::int32_t>(raw_height);
+  if (header_size < kBitmapInfoHeaderSize || bit_count != 1 || mask.width <= 0 || mask.width > kMaxDibSide ||
+      height == 0 || height == INT32_MIN || (height < 0 ? -height : height) > kMaxDibSide)
+    return std::nullopt;
+  mask.height = height < 0 ? -height : height;
+  mask.bottom_up = height > 0;
+  mask.stride = dib_stride(mask.width, 1);
+  const std::size_t size = mask.stride * static_cast<std::size_t>(mask.height);
+  if (bits.size() < size) return std::nullopt;
+  mask.bits = bits.first(size);
+  return mask;
+}
+
 void convert_row(const DibView& dib, std::int32_t y, bool keep_alpha, std::uint32_t* out) {
   const std::uint8_t* p = dib.row(y);
   switch (dib.bit_count) {

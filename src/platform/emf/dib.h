@@ -72,6 +72,24 @@ struct DibBand {
 std::optional<DibBand> read_dib_band(std::span<const std::uint8_t> info, std::span<const std::uint8_t> bits,
                                      std::uint32_t first_scan, std::uint32_t scans);
 
+// A monochrome mask of MaskBlt and PlgBlt, read as its bits are stored
+// (a colour table, if any, does not matter): a set bit selects the
+// foreground operation. Nothing when the header is not that of a 1-bit
+// bitmap within the caps or `bits` is too short.
+struct MaskView {
+  std::int32_t width = 0, height = 0;
+  bool bottom_up = true;
+  std::size_t stride = 0;
+  std::span<const std::uint8_t> bits;
+  // Pixel x of row y (from the top); outside the mask nothing is set.
+  bool set(std::int64_t x, std::int64_t y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return false;
+    const std::int64_t stored = bottom_up ? height - 1 - y : y;
+    return (bits[static_cast<std::size_t>(stored) * stride + static_cast<std::size_t>(x / 8)] >> (7 - x % 8)) & 1;
+  }
+};
+std::optional<MaskView> read_mask(std::span<const std::uint8_t> info, std::span<const std::uint8_t> bits);
+
 // Row y (from the top) as 32-bit 0xAARRGGBB pixels, `width` of them. The
 // alpha byte is 255 except for 32-bit pixels with `keep_alpha`.
 void convert_row(const DibView& dib, std::int32_t y, bool keep_alpha, std::uint32_t* out);

@@ -92,7 +92,7 @@ Step Playback::record(const Record& record) {
   if (type == kHeader || type == kEof || type == kGdiComment) return Step::Ok;  // comments hold EMF+; their GDI twins follow
   for (auto handler : {&Playback::state_record, &Playback::object_record, &Playback::clip_record,
                        &Playback::shape_record, &Playback::arc_record, &Playback::path_record,
-                       &Playback::bitmap_record}) {
+                       &Playback::bitmap_record, &Playback::blit_record}) {
     const Step step = (this->*handler)(type, f, handled);
     if (handled) return step;
   }

@@ -55,6 +55,10 @@ struct DcState {
   std::vector<ClipArea> clip;
 };
 
+// Bitmaps that the player composes itself (gradients, masked copies) are
+// passed over when larger than this many pixels: a file may claim any size.
+inline constexpr std::int64_t kMaxComposedPixels = 2048ll * 2048;
+
 // How a record handler ended: drawn or passed over, or the record is broken.
 enum class Step { Ok, Malformed };
 
@@ -104,6 +108,11 @@ class Playback {
 
   // playback_gradients.cpp
   Step gradient_record(const RecordFields& f);
+
+  // playback_blits.cpp: MaskBlt and PlgBlt.
+  struct MaskedBlit;
+  Step blit_record(std::uint32_t type, const RecordFields& f, bool& handled);
+  Step masked_blit(const RecordFields& f, const MaskedBlit& blit);
 
   static PointF snap(PointF p);
 

@@ -151,8 +151,6 @@ Step Playback::bitmap_record(std::uint32_t type, const RecordFields& f, bool& ha
       }
       return Step::Ok;
     }
-    case kMaskBlt:
-      return Step::Ok;  // not drawn
     default:
       handled = false;
       return Step::Ok;

@@ -12,9 +12,6 @@ namespace {
 
 constexpr std::uint32_t kAcross = 0, kDown = 1, kTriangle = 2;
 constexpr std::size_t kVertexSize = 16;
-// Shapes larger than this (device pixels) are passed over: a file may
-// claim any size, and the pixels are held in memory.
-constexpr std::int64_t kMaxShadedPixels = 2048ll * 2048;
 
 struct Vertex {
   PointF at;                  // device pixels
@@ -42,7 +39,7 @@ std::optional<Shaded> box_of(double left, double top, double right, double botto
   Shaded s;
   s.left = static_cast<std::int32_t>(std::max(left, -1e9)), s.top = static_cast<std::int32_t>(std::max(top, -1e9));
   const double width = right - s.left, height = bottom - s.top;
-  if (!(width >= 1 && height >= 1) || width * height > kMaxShadedPixels) return std::nullopt;
+  if (!(width >= 1 && height >= 1) || width * height > kMaxComposedPixels) return std::nullopt;
   s.width = static_cast<std::int32_t>(width), s.height = static_cast<std::int32_t>(height);
   s.bytes.assign(static_cast<std::size_t>(s.width) * static_cast<std::size_t>(s.height) * 4, 0);
   return s;
