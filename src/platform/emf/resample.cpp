@@ -117,6 +117,9 @@ bool resample(const DibView& dib, const SourceRegion& source, std::int32_t targe
   if (window.x0 < 0 || window.y0 < 0 || window.x1 > target_width || window.y1 > target_height) return false;
   if (window.width() <= 0 || window.height() <= 0) return false;
 
+  // Without a reduction, ANDing scans picks single pixels: the faster path does that.
+  if (filter == Filter::AndScans && source.width <= target_width && source.height <= target_height)
+    filter = Filter::Nearest;
   const Taps columns(source.x, source.width, target_width, window.x0, window.x1, dib.width, filter, kColumnOne);
   const Taps rows(source.y, source.height, target_height, window.y0, window.y1, dib.height, filter, kRowOne);
   const std::size_t width = static_cast<std::size_t>(window.width());
