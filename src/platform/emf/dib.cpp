@@ -66,6 +66,15 @@ std::size_t dib_stride(std::int32_t width, std::uint16_t bit_count) {
   return static_cast<std::size_t>((bits + 31) / 32 * 4);
 }
 
+DibView composed_dib(std::span<const std::uint8_t> bytes, std::int32_t width, std::int32_t height) {
+  DibView dib;
+  dib.width = width, dib.height = height, dib.bottom_up = false, dib.bit_count = 32;
+  dib.masks[0] = 0xFF0000, dib.masks[1] = 0xFF00, dib.masks[2] = 0xFF;
+  dib.stride = static_cast<std::size_t>(width) * 4;
+  dib.bits = bytes;
+  return dib;
+}
+
 std::optional<DibLayout> read_dib_layout(std::span<const std::uint8_t> info) {
   winres::ByteReader in(info);
   std::uint32_t header_size = 0, raw_width = 0, raw_height = 0, compression = 0, skipped = 0, colours_used = 0;

@@ -33,6 +33,10 @@ struct DibView {
   std::size_t palette_entries() const { return palette.size() / 4; }
 };
 
+// A top-down 32-bit view of pixels the player composed itself (blue,
+// green, red, alpha bytes, rows `width` pixels apart).
+DibView composed_dib(std::span<const std::uint8_t> bytes, std::int32_t width, std::int32_t height);
+
 // Bytes per row of a DIB: bit_count × width bits rounded up to 4 bytes.
 std::size_t dib_stride(std::int32_t width, std::uint16_t bit_count);
 

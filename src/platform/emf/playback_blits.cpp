@@ -85,12 +85,7 @@ Step Playback::masked_blit(const RecordFields& f, const MaskedBlit& blit) {
       for (int k = 0; k < 4; ++k) out[k] = static_cast<std::uint8_t>(p >> (8 * k));
     }
   }
-  DibView composed;
-  composed.width = static_cast<std::int32_t>(w), composed.height = static_cast<std::int32_t>(h);
-  composed.bottom_up = false, composed.bit_count = 32;
-  composed.masks[0] = 0xFF0000, composed.masks[1] = 0xFF00, composed.masks[2] = 0xFF;
-  composed.stride = static_cast<std::size_t>(w) * 4;
-  composed.bits = bytes;
+  const DibView composed = composed_dib(bytes, static_cast<std::int32_t>(w), static_cast<std::int32_t>(h));
 
   const Transform t = full();
   ImageDraw draw;

@@ -117,11 +117,7 @@ Step Playback::gradient_record(const RecordFields& f) {
     const std::optional<Shaded> shaded =
         mode == kTriangle ? shade_triangle(corners) : shade_rectangle(corners[0], corners[1], mode == kDown);
     if (!shaded) continue;
-    DibView dib;
-    dib.width = shaded->width, dib.height = shaded->height, dib.bottom_up = false, dib.bit_count = 32;
-    dib.masks[0] = 0xFF0000, dib.masks[1] = 0xFF00, dib.masks[2] = 0xFF;
-    dib.stride = static_cast<std::size_t>(shaded->width) * 4;
-    dib.bits = shaded->bytes;
+    const DibView dib = composed_dib(shaded->bytes, shaded->width, shaded->height);
     ImageDraw draw;
     draw.dib = &dib;
     draw.source = {0, 0, dib.width, dib.height};
