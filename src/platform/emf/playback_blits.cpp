@@ -64,7 +64,8 @@ Step Playback::masked_blit(const RecordFields& f, const MaskedBlit& blit) {
   std::optional<MaskView> mask;
   if (mask_bmi_size != 0) mask = read_mask(f.span(mask_bmi_offset, mask_bmi_size), f.span(mask_bits_offset, mask_bits_size));
   auto drawn = [](std::uint8_t code) { return code == kCopyCode || code == kKeepCode; };
-  const bool drawable = drawn(blit.foreground) && drawn(blit.background);
+  // Without a mask only the foreground operation applies.
+  const bool drawable = drawn(blit.foreground) && (mask_bmi_size == 0 || drawn(blit.background));
   const std::int64_t w = blit.width, h = blit.height;
   if (!dib || (mask_bmi_size != 0 && !mask) || !drawable || w <= 0 || h <= 0 || w * h > kMaxComposedPixels)
     return Step::Ok;

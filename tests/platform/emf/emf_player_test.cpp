@@ -501,6 +501,8 @@ TEST(EmfPlayer, MaskedAndParallelogramBlits) {
       {"no mask: the foreground's copy", mask_blt(0xAACC0020, false), {kRed, kGreen, kBlue, kWhite},
        {{10, 10}, {14, 10}, {10, 11}}},
       {"blackness where clear: not drawn", mask_blt(0x00CC0020, true), {}, {}},
+      {"no mask: the background does not matter", mask_blt(0x00CC0020, false), {kRed, kGreen, kBlue, kWhite},
+       {{10, 10}, {14, 10}, {10, 11}}},
       {"sheared parallelogram", plg_blt({10, 10}, {30, 14}, {16, 30}, false), {kRed, kGreen, kBlue, kWhite},
        {{10, 10}, {30, 14}, {16, 30}}},
       {"parallelogram through a mask", plg_blt({40, 40}, {20, 40}, {40, 45}, true), {kRed, kNone, kBlue, kNone},
