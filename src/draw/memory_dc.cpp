@@ -5,6 +5,7 @@
 
 #include "draw/radix_text.h"
 #include "platform/metafile.h"
+#include "platform/winres/byte_reader.h"
 
 namespace orvik {
 namespace {
@@ -27,8 +28,7 @@ Memory_DC::Memory_DC() = default;
 Memory_DC::~Memory_DC() { ReleaseSurface(); }
 
 std::int32_t Memory_DC::header_field(std::size_t offset) const {
-  const std::uint8_t* p = info_.get() + offset;
-  return static_cast<std::int32_t>(p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t{p[3]} << 24));
+  return static_cast<std::int32_t>(platform::winres::load_little_endian<std::uint32_t>(info_.get() + offset));
 }
 
 std::uint32_t Memory_DC::image_size() const { return static_cast<std::uint32_t>(header_field(kBiSizeImage)); }
@@ -101,7 +101,7 @@ bool Memory_DC::Draw(platform::DrawingContext& target, const platform::Rect& rec
   const auto y = static_cast<std::int32_t>(top + (boxH / 2 - dh / 2));
   const platform::Rect dest{x, y, x + dw, y + dh};
 
-  const int bit_count = info_[kBiBitCount] | (info_[kBiBitCount + 1] << 8);
+  const int bit_count = platform::winres::load_little_endian<std::uint16_t>(info_.get() + kBiBitCount);
   if (bit_count == 32) {
     if (!target.alpha_blend(dest, *dc_, {0, 0, W, H}, 255))
       std::cerr << "Memory_DC::Draw AlphaBlend    failed 0x" << ToRadixTextPadded(platform::last_drawing_error(), 16, 8)

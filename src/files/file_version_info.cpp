@@ -1,19 +1,27 @@
 #include "files/file_version_info.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <iostream>
+#include <utility>
 
 #include "files/path_primitives.h"
 #include "platform/version_service.h"
+#include "platform/winres/byte_reader.h"
 
 namespace orvik {
 namespace {
 
 void report(const std::string& line) { std::cerr << line << std::endl; }
 
-std::uint16_t word_at(const std::string& bytes, std::size_t at) {
-  const auto byte = [&](std::size_t i) { return i < bytes.size() ? static_cast<std::uint8_t>(bytes[i]) : 0u; };
-  return static_cast<std::uint16_t>(byte(at) | (byte(at + 1) << 8));
+// The first (language, code page) pair; bytes the service did not answer
+// read as 0.
+std::pair<std::uint16_t, std::uint16_t> first_translation(const std::string& bytes) {
+  std::array<std::uint8_t, 4> pair{};
+  std::copy_n(bytes.begin(), std::min(bytes.size(), pair.size()), pair.begin());
+  return {platform::winres::load_little_endian<std::uint16_t>(pair.data()),
+          platform::winres::load_little_endian<std::uint16_t>(pair.data() + 2)};
 }
 
 std::string hex4(std::uint16_t value) {
@@ -57,7 +65,8 @@ bool FileVersionInfo::load() {
     return false;
   }
   // Pairs of words, language then code page; the first pair is used.
-  prefix_ = "\\StringFileInfo\\" + hex4(word_at(translation->bytes, 0)) + hex4(word_at(translation->bytes, 2)) + "\\";
+  const auto [language, code_page] = first_translation(translation->bytes);
+  prefix_ = "\\StringFileInfo\\" + hex4(language) + hex4(code_page) + "\\";
   return true;
 }
 

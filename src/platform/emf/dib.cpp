@@ -173,7 +173,7 @@ void convert_row(const DibView& dib, std::int32_t y, bool keep_alpha, std::uint3
       break;
     case 16:
       for (std::int32_t x = 0; x < dib.width; ++x) {
-        const std::uint32_t v = p[2 * x] | (p[2 * x + 1] << 8);
+        const std::uint32_t v = winres::load_little_endian<std::uint16_t>(p + 2 * x);
         out[x] = 0xFF000000u | (channel(v, dib.masks[0]) << 16) | (channel(v, dib.masks[1]) << 8) | channel(v, dib.masks[2]);
       }
       break;
@@ -183,7 +183,7 @@ void convert_row(const DibView& dib, std::int32_t y, bool keep_alpha, std::uint3
       break;
     default:  // 32
       for (std::int32_t x = 0; x < dib.width; ++x, p += 4) {
-        const std::uint32_t v = p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t{p[3]} << 24);
+        const std::uint32_t v = winres::load_little_endian<std::uint32_t>(p);
         const std::uint32_t alpha = keep_alpha ? (v >> 24) << 24 : 0xFF000000u;
         out[x] = alpha | (channel(v, dib.masks[0]) << 16) | (channel(v, dib.masks[1]) << 8) | channel(v, dib.masks[2]);
       }

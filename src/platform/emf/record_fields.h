@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/winres/byte_reader.h"
+
 namespace orvik::platform::emf {
 
 class RecordFields {
@@ -21,11 +23,9 @@ class RecordFields {
   }
 
   std::uint8_t u8(std::size_t at) const { return bytes_[at]; }
-  std::uint16_t u16(std::size_t at) const { return static_cast<std::uint16_t>(bytes_[at] | (bytes_[at + 1] << 8)); }
+  std::uint16_t u16(std::size_t at) const { return winres::load_little_endian<std::uint16_t>(bytes_.data() + at); }
   std::int16_t i16(std::size_t at) const { return static_cast<std::int16_t>(u16(at)); }
-  std::uint32_t u32(std::size_t at) const {
-    return bytes_[at] | (bytes_[at + 1] << 8) | (bytes_[at + 2] << 16) | (std::uint32_t{bytes_[at + 3]} << 24);
-  }
+  std::uint32_t u32(std::size_t at) const { return winres::load_little_endian<std::uint32_t>(bytes_.data() + at); }
   std::int32_t i32(std::size_t at) const { return static_cast<std::int32_t>(u32(at)); }
   float f32(std::size_t at) const { return std::bit_cast<float>(u32(at)); }
   std::span<const std::uint8_t> span(std::size_t at, std::size_t length) const { return bytes_.subspan(at, length); }

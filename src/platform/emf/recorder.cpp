@@ -6,6 +6,7 @@
 
 #include "platform/emf/dib.h"
 #include "platform/emf/emf_records.h"
+#include "platform/winres/utf16_text.h"
 
 namespace orvik::platform::emf {
 namespace {
@@ -26,40 +27,6 @@ Rect covered(const Rect& r) {
 bool fits16(std::int32_t v) { return v >= std::numeric_limits<std::int16_t>::min() && v <= std::numeric_limits<std::int16_t>::max(); }
 
 }  // namespace
-
-std::u16string utf8_to_utf16(const std::string& text) {
-  std::u16string out;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::uint32_t code = 0xFFFD;
-    std::size_t length = 1;
-    if (lead < 0x80) {
-      code = lead;
-    } else if ((lead >> 5) == 0x6) {
-      length = 2, code = lead & 0x1F;
-    } else if ((lead >> 4) == 0xE) {
-      length = 3, code = lead & 0x0F;
-    } else if ((lead >> 3) == 0x1E) {
-      length = 4, code = lead & 0x07;
-    }
-    bool valid = length == 1 ? lead < 0x80 : i + length <= text.size();
-    for (std::size_t k = 1; valid && k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      valid = (next >> 6) == 0x2;
-      code = (code << 6) | (next & 0x3F);
-    }
-    if (!valid) code = 0xFFFD, length = 1;
-    if (code >= 0x10000) {
-      code -= 0x10000;
-      out.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
-      out.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
-    } else {
-      out.push_back(static_cast<char16_t>(code));
-    }
-    i += length;
-  }
-  return out;
-}
 
 Recorder::Recorder(TextMeasure measure)
     : measure_(std::move(measure)),
@@ -124,7 +91,7 @@ Selection Recorder::select_font(const FontStyle& font) {
   RecordBuilder r(kExtCreateFontIndirectW);
   r.u32(slot).i32(font.height).i32(0).i32(0).i32(0).i32(font.weight);
   r.u8(font.italic ? 1 : 0).u8(0).u8(0).u8(1 /* DEFAULT_CHARSET */).u8(0).u8(0).u8(0).u8(0);
-  std::u16string face = utf8_to_utf16(font.face).substr(0, 31);
+  std::u16string face = winres::utf16_from_utf8(font.face).substr(0, 31);
   face.resize(32, u'\0');
   for (char16_t c : face) r.u16(static_cast<std::uint16_t>(c));
   writer_.add(std::move(r));
@@ -219,17 +186,19 @@ bool Recorder::add_text(Point origin, const std::u16string& text, const Rect* cl
   return true;
 }
 
-bool Recorder::text_out(Point origin, const std::string& text) { return add_text(origin, utf8_to_utf16(text), nullptr); }
+bool Recorder::text_out(Point origin, const std::string& text) {
+  return add_text(origin, winres::utf16_from_utf8(text), nullptr);
+}
 
 Size Recorder::text_extent(const std::string& text) {
-  const std::u16string wide = utf8_to_utf16(text);
+  const std::u16string wide = winres::utf16_from_utf8(text);
   if (measure_) return measure_(font_style_, wide).extent;
   const std::int32_t height = std::max(1, font_style_.height < 0 ? -font_style_.height : font_style_.height);
   return {static_cast<std::int32_t>(wide.size()) * std::max(1, height / 2), height};
 }
 
 bool Recorder::draw_text(const Rect& rect, const std::string& text, std::uint32_t flags) {
-  const std::u16string wide = utf8_to_utf16(text);
+  const std::u16string wide = winres::utf16_from_utf8(text);
   Point origin{rect.left, rect.top};
   if ((flags & kTextSingleLine) && (flags & kTextVCentre)) origin.y += (rect.height() - text_extent(text).height) / 2;
   return add_text(origin, wide, &rect);

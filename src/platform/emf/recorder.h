@@ -21,8 +21,6 @@ struct TextMetrics {
 };
 using TextMeasure = std::function<TextMetrics(const FontStyle& font, const std::u16string& text)>;
 
-std::u16string utf8_to_utf16(const std::string& text);
-
 class Recorder final : public DrawingContext {
  public:
   // Without a measure, text is taken as half as wide as it is high.

@@ -5,6 +5,7 @@
 #include "platform/emf/dib.h"
 #include "platform/emf/recorder.h"
 #include "platform/qt/qt_errors.h"
+#include "platform/winres/utf16_text.h"
 
 namespace orvik::platform::qt {
 namespace {
@@ -73,7 +74,7 @@ void QtContext::restore(ObjectKind, const Selection& selection) {
 }
 
 QFont QtContext::qfont() const {
-  return font_for(emf::utf8_to_utf16(font_.face), font_.height, font_.weight, font_.italic);
+  return font_for(winres::utf16_from_utf8(font_.face), font_.height, font_.weight, font_.italic);
 }
 
 void QtContext::fill_rect(const Rect& rect, Colour colour) {
@@ -111,9 +112,9 @@ bool QtContext::polygon(std::span<const Point> points) {
 
 emf::TextDraw QtContext::text_draw(Point origin, const std::string& text) const {
   emf::TextDraw draw;
-  draw.text = emf::utf8_to_utf16(text);
+  draw.text = winres::utf16_from_utf8(text);
   draw.origin = at(origin.x, origin.y);
-  draw.face = emf::utf8_to_utf16(font_.face);
+  draw.face = winres::utf16_from_utf8(font_.face);
   draw.height = font_.height;
   draw.weight = font_.weight;
   draw.italic = font_.italic;

@@ -12,6 +12,7 @@
 #include "platform/emf/recorder.h"
 #include "platform/metafile.h"
 #include "platform/qt/qt_context.h"
+#include "platform/winres/utf16_text.h"
 
 namespace orvik::platform {
 namespace {
@@ -50,7 +51,7 @@ class QtEnhMetafile final : public EnhMetafile {
 };
 
 emf::TextMetrics measure(const FontStyle& font, const std::u16string& text) {
-  const QFontMetrics metrics(qt::font_for(emf::utf8_to_utf16(font.face), font.height, font.weight, font.italic));
+  const QFontMetrics metrics(qt::font_for(winres::utf16_from_utf8(font.face), font.height, font.weight, font.italic));
   emf::TextMetrics out;
   const QString string = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
   out.extent = {metrics.horizontalAdvance(string), metrics.height()};

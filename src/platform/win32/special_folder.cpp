@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/locations.h"
+#include "platform/win32/com_ptr.h"
 #include "platform/win32/library.h"
 
 namespace orvik::platform {
@@ -15,14 +16,13 @@ using SpecialFolderPath = BOOL(WINAPI*)(HWND, LPSTR, int, BOOL);
 // The older way, for shells without SHGetSpecialFolderPathA: the folder's
 // item list, converted to a path and freed with the shell's allocator.
 void path_through_item_list(int csidl, char* buffer) {
-  IMalloc* allocator = nullptr;
-  if (FAILED(::SHGetMalloc(&allocator)) || allocator == nullptr) return;
+  win32::ComPtr<IMalloc> allocator;
+  if (FAILED(::SHGetMalloc(allocator.put())) || !allocator) return;
   LPITEMIDLIST items = nullptr;
   if (SUCCEEDED(::SHGetSpecialFolderLocation(nullptr, csidl, &items)) && items != nullptr) {
     ::SHGetPathFromIDListA(items, buffer);
     allocator->Free(items);
   }
-  allocator->Release();
 }
 
 }  // namespace

@@ -9,6 +9,15 @@
 
 namespace orvik::platform::winres {
 
+// The little-endian value of the sizeof(T) bytes at `at`; the caller has
+// made sure that they are there. The one place that composes such values.
+template <typename T>
+T load_little_endian(const std::uint8_t* at) {
+  T value = 0;
+  for (std::size_t i = 0; i < sizeof(T); ++i) value |= static_cast<T>(static_cast<T>(at[i]) << (8 * i));
+  return value;
+}
+
 class ByteReader {
  public:
   explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
@@ -37,7 +46,7 @@ class ByteReader {
   }
   bool peek_u16(std::uint16_t& out) const {
     if (remaining() < 2) return false;
-    out = static_cast<std::uint16_t>(bytes_[offset_] | (bytes_[offset_ + 1] << 8));
+    out = load_little_endian<std::uint16_t>(bytes_.data() + offset_);
     return true;
   }
   // A zero-terminated UTF-16 text; false when the terminator is missing.
@@ -55,9 +64,7 @@ class ByteReader {
   template <typename T>
   bool read(T& out) {
     if (remaining() < sizeof(T)) return false;
-    T value = 0;
-    for (std::size_t i = 0; i < sizeof(T); ++i) value |= static_cast<T>(static_cast<T>(bytes_[offset_ + i]) << (8 * i));
-    out = value;
+    out = load_little_endian<T>(bytes_.data() + offset_);
     offset_ += sizeof(T);
     return true;
   }

@@ -12,6 +12,8 @@ constexpr std::size_t kHeaderSize = 6;  // wLength, wValueLength, wType
 
 std::size_t align4(std::size_t offset) { return (offset + 3) & ~std::size_t{3}; }
 
+bool is_text(std::uint16_t type) { return type != kVersionBinary; }
+
 // One entry, located inside the bytes [begin, end) of its parent.
 struct Node {
   std::size_t end = 0;   // cut at the parent's end
@@ -35,7 +37,7 @@ bool read_node(std::span<const std::uint8_t> block, std::size_t at, std::size_t 
   ByteReader keyed(block.first(node.end));
   if (!keyed.seek(at + kHeaderSize) || !keyed.utf16z(node.key)) return false;
   node.value_begin = std::min(align4(keyed.offset()), node.end);
-  const std::size_t stored_bytes = node.type == kVersionText ? std::size_t{2} * node.value_length : node.value_length;
+  const std::size_t stored_bytes = is_text(node.type) ? std::size_t{2} * node.value_length : node.value_length;
   node.value_end = std::min(node.value_begin + stored_bytes, node.end);
   node.children_begin = std::min(align4(node.value_end), node.end);
   return true;
@@ -77,13 +79,17 @@ std::optional<VersionEntry> find_version_entry(std::span<const std::uint8_t> blo
   entry.type = node.type;
   entry.value_length = node.value_length;
   if (node.value_length != 0) {
-    const std::size_t end = node.type == kVersionText ? node.end : node.value_end;
+    const std::size_t end = is_text(node.type) ? node.end : node.value_end;
     entry.value = block.subspan(node.value_begin, end - node.value_begin);
   }
   return entry;
 }
 
 std::string version_entry_text(const VersionEntry& entry) {
+  if (!is_text(entry.type)) {
+    const auto zero = std::find(entry.value.begin(), entry.value.end(), std::uint8_t{0});
+    return std::string(entry.value.begin(), zero);
+  }
   std::u16string text;
   ByteReader in(entry.value);
   std::uint16_t unit = 0;

@@ -19,10 +19,14 @@
 
 namespace orvik::platform::winres {
 
-inline constexpr std::uint16_t kVersionText = 1;
+// Writers use 1 for text, but the system's service takes every type other
+// than 0 for text: the stored length counts characters, also where the
+// entry's children follow its value (a string table of type 2 with a value
+// is found behind it).
+inline constexpr std::uint16_t kVersionBinary = 0;
 
 struct VersionEntry {
-  std::uint16_t type = 0;          // kVersionText, or 0 for binary data
+  std::uint16_t type = 0;          // kVersionBinary, or text
   std::uint16_t value_length = 0;  // as stored: characters for text, bytes for data
   // The value's bytes inside the block: for data the stored length (cut at
   // the entry's end), for text everything up to the entry's end, since
@@ -34,7 +38,9 @@ struct VersionEntry {
 std::optional<VersionEntry> find_version_entry(std::span<const std::uint8_t> block, std::string_view sub_block);
 
 // The text of an entry up to its terminator, or to the end of its value when
-// the terminator is missing, in UTF-8.
+// the terminator is missing, in UTF-8. Binary data is not converted, as the
+// service's ANSI query leaves it: its bytes up to the first zero byte (for a
+// string stored with type 0, usually its first character only).
 std::string version_entry_text(const VersionEntry& entry);
 
 // The block trimmed to the length its root entry gives itself (or left whole

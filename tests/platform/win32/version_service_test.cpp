@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "files/system_folders.h"
@@ -14,6 +15,7 @@
 #include "platform/winres/version_resource.h"
 #include "support/native_files.h"
 #include "support/temp_folder.h"
+#include "support/version_images.h"
 
 namespace orvik {
 namespace {
@@ -83,7 +85,11 @@ class OwnReader {
     const auto entry = platform::winres::find_version_entry(block_, prefix_ + name);
     if (!entry) return {};
     const bool empty = entry->value_length == 0;
-    return {true, empty, empty ? "" : testing::ansi_from_utf8(platform::winres::version_entry_text(*entry))};
+    // Binary data stays as stored, as the service leaves it; texts are
+    // UTF-8 here and ANSI from the service.
+    const std::string text = platform::winres::version_entry_text(*entry);
+    const bool binary = entry->type == platform::winres::kVersionBinary;
+    return {true, empty, empty ? "" : binary ? text : testing::ansi_from_utf8(text)};
   }
 
  private:
@@ -125,6 +131,81 @@ TEST(Win32VersionService, AgreesWithOrviksOwnReader) {
       found += expected.found ? 1 : 0;
     }
     EXPECT_EQ(found >= 3, c.has_version);
+  }
+}
+
+// Blocks as other writers leave them: string tables and strings with types
+// and value lengths the format does not expect. The service decides what a
+// file says; Orvik's reader must find the same, or miss the same.
+TEST(Win32VersionService, AgreesOnTypesAndValueLengthsWrittenByOthers) {
+  using testing::Bytes;
+  using testing::VersionNode;
+  struct Case {
+    const char* what;
+    std::function<void(VersionNode& table)> edit;
+    Reading original_filename;  // what the service is seen to answer
+  } const cases[] = {
+      {"as written by the resource compiler", [](VersionNode&) {}, {true, false, "viewer.exe"}},
+      {"a table of type 2 with a value of 4 characters before its strings",
+       [](VersionNode& table) {
+         table.type = 2;
+         table.value = Bytes(8, 'A');
+         table.stored_value_length = 4;
+       },
+       {true, false, "viewer.exe"}},
+      {"a table of type 0 with a value of 4 bytes",
+       [](VersionNode& table) {
+         table.type = 0;
+         table.value = Bytes(4, 'A');
+         table.stored_value_length = 4;
+       },
+       {true, false, "viewer.exe"}},
+      {"a table of type 1 with a value of 2 characters",
+       [](VersionNode& table) {
+         table.value = Bytes(4, 'A');
+         table.stored_value_length = 2;
+       },
+       {true, false, "viewer.exe"}},
+      {"a table claiming a value that is not there hides its strings",
+       [](VersionNode& table) { table.stored_value_length = 4; },
+       {}},
+      {"a string of type 2 counts characters",
+       [](VersionNode& table) {
+         table.children[1].type = 2;
+         table.children[1].stored_value_length = 11;
+       },
+       {true, false, "viewer.exe"}},
+      {"a Japanese string of type 0xFFFF",
+       [](VersionNode& table) {
+         table.children[1] = testing::text_entry(u"OriginalFilename", u"\u30aa\u30eb\u30f4\u30a3\u30af.exe");
+         table.children[1].type = 0xFFFF;
+       },
+       {true, false, "\x83\x49\x83\x8b\x83\x94\x83\x42\x83\x4e.exe"}},
+      {"a string of type 0 is binary: the service hands out its bytes unconverted",
+       [](VersionNode& table) {
+         table.children[1].type = 0;
+         table.children[1].stored_value_length = 11;
+       },
+       {true, false, "v"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    VersionNode table = testing::string_table(u"040904b0", {testing::text_entry(u"CompanyName", u"Orvik"),
+                                                            testing::text_entry(u"OriginalFilename", u"viewer.exe"),
+                                                            testing::text_entry(u"ProductName", u"Viewer")});
+    c.edit(table);
+    const Bytes block = testing::encode(
+        testing::version_root({testing::string_file_info({table}),
+                               testing::var_file_info({testing::translation_entry({{0x0409, 0x04B0}})})}));
+    testing::TempFolder tmp;
+    const std::string file = tmp.at("other.dll");
+    ASSERT_TRUE(testing::write_bytes(file, testing::pe_file({{testing::kResourceVersion, 1, 0x0409, block}}).bytes));
+    ServiceReader service(file);
+    const OwnReader own(file);
+    ASSERT_EQ(service.prefix(), "\\StringFileInfo\\040904b0\\");
+    EXPECT_EQ(own.prefix(), service.prefix());
+    EXPECT_EQ(service.read("OriginalFilename"), c.original_filename);
+    for (const char* name : kNames) EXPECT_EQ(own.read(name), service.read(name)) << name;
   }
 }
 

@@ -73,8 +73,31 @@ TEST(VersionBlock, TrapsOfBlocksWrittenByOthers) {
        [](VersionNode& root) { table_of(root).children[1].stored_value_length = 22; }, "viewer.exe", 0x040904B0},
       {"a text length far beyond the entry",
        [](VersionNode& root) { table_of(root).children[1].stored_value_length = 0x7FFF; }, "viewer.exe", 0x040904B0},
-      {"a string value stored as binary data (type 0, length in bytes)",
-       [](VersionNode& root) { table_of(root).children[1].type = 0; }, "viewer.exe", 0x040904B0},
+      {"a string value stored as binary data (type 0, length in bytes) is not converted: the ANSI text ends at "
+       "the first zero byte",
+       [](VersionNode& root) { table_of(root).children[1].type = 0; }, "v", 0x040904B0},
+      {"a string of type 2 is text: its length counts characters",
+       [](VersionNode& root) {
+         table_of(root).children[1].type = 2;
+         table_of(root).children[1].stored_value_length = 11;
+       },
+       "viewer.exe", 0x040904B0},
+      {"a string table of type 2 with a value: its strings follow the value's characters",
+       [](VersionNode& root) {
+         table_of(root).type = 2;
+         table_of(root).value = Bytes(8, 'A');
+         table_of(root).stored_value_length = 4;
+       },
+       "viewer.exe", 0x040904B0},
+      {"a string table of type 0 with a value: its strings follow the value's bytes",
+       [](VersionNode& root) {
+         table_of(root).type = 0;
+         table_of(root).value = Bytes(4, 'A');
+         table_of(root).stored_value_length = 4;
+       },
+       "viewer.exe", 0x040904B0},
+      {"a string table claiming a value that is not there hides its strings",
+       [](VersionNode& root) { table_of(root).stored_value_length = 4; }, std::nullopt, 0x040904B0},
       {"a value marked as text counts characters: the children still follow it",
        [](VersionNode& root) {
          root.type = 1;

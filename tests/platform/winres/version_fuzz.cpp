@@ -47,7 +47,15 @@ void read_block(std::span<const std::uint8_t> block, std::span<const std::uint8_
     const auto entry = find_version_entry(block, prefix + name);
     if (!entry) continue;
     require(inside(entry->value, whole));
-    require(version_entry_text(*entry).size() <= entry->value.size() / 2 * 3);
+    const std::string text = version_entry_text(*entry);
+    if (entry->type == kVersionBinary) {
+      // Unconverted: a prefix of the value's own bytes.
+      require(text.size() <= entry->value.size() &&
+              text ==
+                  std::string(entry->value.begin(), entry->value.begin() + static_cast<std::ptrdiff_t>(text.size())));
+    } else {
+      require(text.size() <= entry->value.size() / 2 * 3);
+    }
   }
 }
 
