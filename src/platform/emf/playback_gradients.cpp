@@ -10,7 +10,7 @@
 namespace orvik::platform::emf {
 namespace {
 
-constexpr std::uint32_t kAcross = 0, kDown = 1, kTriangle = 2;
+constexpr std::uint32_t kDown = 1, kTriangle = 2;  // 0 shades across
 constexpr std::size_t kVertexSize = 16;
 
 struct Vertex {
