@@ -36,13 +36,22 @@ Step Playback::blit_record(std::uint32_t type, const RecordFields& f, bool& hand
       if (!f.need(128)) return Step::Malformed;
       const double x = f.i32(24), y = f.i32(28), w = f.i32(32), h = f.i32(36);
       const std::uint32_t rop = f.u32(40);
-      return masked_blit(f, {kMaskBltFields, f.i32(32), f.i32(36), {x, y}, {x + w, y}, {x, y + h},
-                             static_cast<std::uint8_t>(rop >> 16), static_cast<std::uint8_t>(rop >> 24)});
+      return masked_blit(f, {kMaskBltFields,
+                             f.i32(32),
+                             f.i32(36),
+                             {x, y},
+                             {x + w, y},
+                             {x, y + h},
+                             static_cast<std::uint8_t>(rop >> 16),
+                             static_cast<std::uint8_t>(rop >> 24)});
     }
     case kPlgBlt: {
       if (!f.need(140)) return Step::Malformed;
-      auto corner = [&](std::size_t at) { return PointF{static_cast<double>(f.i32(at)), static_cast<double>(f.i32(at + 4))}; };
-      return masked_blit(f, {kPlgBltFields, f.i32(56), f.i32(60), corner(24), corner(32), corner(40), kCopyCode, kKeepCode});
+      auto corner = [&](std::size_t at) {
+        return PointF{static_cast<double>(f.i32(at)), static_cast<double>(f.i32(at + 4))};
+      };
+      return masked_blit(
+          f, {kPlgBltFields, f.i32(56), f.i32(60), corner(24), corner(32), corner(40), kCopyCode, kKeepCode});
     }
     default:
       handled = false;
@@ -56,13 +65,14 @@ Step Playback::masked_blit(const RecordFields& f, const MaskedBlit& blit) {
   const std::uint32_t bits_offset = f.u32(at.bits), bits_size = f.u32(at.bits + 4);
   const std::uint32_t mask_bmi_offset = f.u32(at.mask_bmi), mask_bmi_size = f.u32(at.mask_bmi + 4);
   const std::uint32_t mask_bits_offset = f.u32(at.mask_bits), mask_bits_size = f.u32(at.mask_bits + 4);
-  if (!f.holds(bmi_offset, bmi_size) || !f.holds(bits_offset, bits_size) ||
-      !f.holds(mask_bmi_offset, mask_bmi_size) || !f.holds(mask_bits_offset, mask_bits_size))
+  if (!f.holds(bmi_offset, bmi_size) || !f.holds(bits_offset, bits_size) || !f.holds(mask_bmi_offset, mask_bmi_size) ||
+      !f.holds(mask_bits_offset, mask_bits_size))
     return Step::Malformed;
   if (f.u32(at.usage) != kDibRgbColours || building_path_ || bmi_size == 0) return Step::Ok;
   const std::optional<DibView> dib = read_dib(f.span(bmi_offset, bmi_size), f.span(bits_offset, bits_size));
   std::optional<MaskView> mask;
-  if (mask_bmi_size != 0) mask = read_mask(f.span(mask_bmi_offset, mask_bmi_size), f.span(mask_bits_offset, mask_bits_size));
+  if (mask_bmi_size != 0)
+    mask = read_mask(f.span(mask_bmi_offset, mask_bmi_size), f.span(mask_bits_offset, mask_bits_size));
   auto drawn = [](std::uint8_t code) { return code == kCopyCode || code == kKeepCode; };
   // Without a mask only the foreground operation applies.
   const bool drawable = drawn(blit.foreground) && (mask_bmi_size == 0 || drawn(blit.background));

@@ -14,8 +14,8 @@ constexpr std::uint32_t kDown = 1, kTriangle = 2;  // 0 shades across
 constexpr std::size_t kVertexSize = 16;
 
 struct Vertex {
-  PointF at;                  // device pixels
-  std::int64_t channel[3];   // red, green, blue, 16 bits each
+  PointF at;                // device pixels
+  std::int64_t channel[3];  // red, green, blue, 16 bits each
 };
 
 // 0xAARRGGBB from 16-bit channels.
@@ -30,7 +30,8 @@ struct Shaded {
   std::int32_t left = 0, top = 0, width = 0, height = 0;
   std::vector<std::uint8_t> bytes;
   void put(std::int32_t x, std::int32_t y, std::uint32_t argb) {
-    std::uint8_t* p = bytes.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+    std::uint8_t* p = bytes.data() +
+                      (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
     for (int k = 0; k < 4; ++k) p[k] = static_cast<std::uint8_t>(argb >> (8 * k));
   }
 };
@@ -49,8 +50,8 @@ std::optional<Shaded> box_of(double left, double top, double right, double botto
 std::optional<Shaded> shade_rectangle(const Vertex& a, const Vertex& b, bool down) {
   const Vertex& first = (down ? a.at.y <= b.at.y : a.at.x <= b.at.x) ? a : b;
   const Vertex& last = &first == &a ? b : a;
-  std::optional<Shaded> s = box_of(std::min(a.at.x, b.at.x), std::min(a.at.y, b.at.y), std::max(a.at.x, b.at.x),
-                                   std::max(a.at.y, b.at.y));
+  std::optional<Shaded> s =
+      box_of(std::min(a.at.x, b.at.x), std::min(a.at.y, b.at.y), std::max(a.at.x, b.at.x), std::max(a.at.y, b.at.y));
   if (!s) return std::nullopt;
   const std::int32_t steps = down ? s->height : s->width;
   std::vector<std::uint32_t> ramp(static_cast<std::size_t>(steps));
@@ -60,8 +61,7 @@ std::optional<Shaded> shade_rectangle(const Vertex& a, const Vertex& b, bool dow
     ramp[static_cast<std::size_t>(i)] = pixel(c);
   }
   for (std::int32_t y = 0; y < s->height; ++y)
-    for (std::int32_t x = 0; x < s->width; ++x)
-      s->put(x, y, ramp[static_cast<std::size_t>(down ? y : x)]);
+    for (std::int32_t x = 0; x < s->width; ++x) s->put(x, y, ramp[static_cast<std::size_t>(down ? y : x)]);
   return s;
 }
 
