@@ -64,9 +64,10 @@ Step Playback::draw_dib(const RecordFields& f, std::size_t bmi_at, std::size_t b
   draw.origin = snap(t.apply({dx, dy}));
   draw.x_end = snap(t.apply({dx + dw, dy}));
   draw.y_end = snap(t.apply({dx, dy + dh}));
-  draw.filter = dc_.stretch_mode == kHalftone ? Filter::Area
-                : dc_.stretch_mode == kBlackOnWhite ? Filter::AndScans
-                                                    : Filter::Nearest;
+  // AlphaBlend stretches BLACKONWHITE as COLORONCOLOR: it never ANDs.
+  draw.filter = dc_.stretch_mode == kHalftone                 ? Filter::Area
+                : dc_.stretch_mode == kBlackOnWhite && !blend ? Filter::AndScans
+                                                              : Filter::Nearest;
   draw.rop = rop;
   draw.blend = blend;
   draw.constant_alpha = constant_alpha;

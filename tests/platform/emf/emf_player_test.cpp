@@ -524,6 +524,26 @@ TEST(EmfPlayer, MaskedAndParallelogramBlits) {
   }
 }
 
+// In the default mode a reduction ANDs the pixels it merges; AlphaBlend
+// stretches that mode as COLORONCOLOR, one pixel of each group.
+TEST(EmfPlayer, DefaultStretchModeAndsExceptInBlends) {
+  RecordBuilder blend(kAlphaBlend);
+  blend.rect({0, 0, 1, 1}).i32(0).i32(0).i32(2).i32(2).u32(0x01FF0000).i32(0).i32(0);
+  for (float v : {1.f, 0.f, 0.f, 1.f, 0.f, 0.f}) blend.f32(v);
+  blend.u32(0).u32(0).u32(108).u32(40).u32(148).u32(64).i32(4).i32(4);
+  blend.u32(40).i32(4).i32(4).u16(1).u16(32).u32(0).u32(0).u32(0).u32(0).u32(0).u32(0);
+  for (int i = 0; i < 64; ++i) blend.u8(0x80);
+  std::vector<RecordBuilder> records;
+  records.push_back(testing::stretch_dib_record(4, 4, 0xFF0000, {0, 0, 2, 2}));
+  records.push_back(std::move(blend));
+  LoggingCanvas canvas;
+  play(emf_file(std::move(records)), canvas, {0, 0, 100, 100});
+  const std::vector<CanvasCall> images = canvas.of(Kind::Image);
+  ASSERT_EQ(images.size(), 2u);
+  EXPECT_EQ(images[0].filter, Filter::AndScans);
+  EXPECT_EQ(images[1].filter, Filter::Nearest);
+}
+
 // SetDIBitsToDevice keeps the bitmap's pixels one to one wherever the
 // picture is played; a band draws the lines it carries where they belong.
 TEST(EmfPlayer, SetDIBitsToDeviceIsNotScaled) {
