@@ -36,9 +36,13 @@ struct Shaded {
   }
 };
 
+// The box of device corners (whole pixels), when a canvas can take them.
 std::optional<Shaded> box_of(double left, double top, double right, double bottom) {
+  constexpr double kFarthest = 1e7;
+  for (double v : {left, top, right, bottom})
+    if (!(std::fabs(v) < kFarthest)) return std::nullopt;
   Shaded s;
-  s.left = static_cast<std::int32_t>(std::max(left, -1e9)), s.top = static_cast<std::int32_t>(std::max(top, -1e9));
+  s.left = static_cast<std::int32_t>(left), s.top = static_cast<std::int32_t>(top);
   const double width = right - s.left, height = bottom - s.top;
   if (!(width >= 1 && height >= 1) || width * height > kMaxComposedPixels) return std::nullopt;
   s.width = static_cast<std::int32_t>(width), s.height = static_cast<std::int32_t>(height);
