@@ -93,7 +93,9 @@ TEST(CreatableName, TooLongNamesFitTheLimitsExactlyAndKeepTheirExtension) {
     const std::size_t path_gap = c.limits.path - measure(fitted, c.limits);
     EXPECT_LE(std::min(leaf_gap, path_gap), 2u);
     EXPECT_EQ(fitted.substr(0, fitted.size() - leaf.size()), c.name.substr(0, c.name.size() - leaf_of(c.name).size()));
-    if (c.name[c.name.size() - 4] == '.') EXPECT_EQ(fitted.substr(fitted.size() - 4), c.name.substr(c.name.size() - 4));
+    if (c.name[c.name.size() - 4] == '.') {
+      EXPECT_EQ(fitted.substr(fitted.size() - 4), c.name.substr(c.name.size() - 4));
+    }
     // The start of the leaf, cut between characters, then the hash.
     const std::size_t tilde = leaf.rfind('~');
     ASSERT_NE(tilde, std::string::npos);
@@ -130,7 +132,9 @@ TEST(CreatableName, PlatformLimitsMatchTheFileSystem) {
   const std::string one_past = folder + std::string(fill - 3, 'f') + ".emf";
   const std::string two_past = folder + std::string(fill - 2, 'f') + ".emf";
   EXPECT_TRUE(testing::write_native_file(fits, "x"));
-  if (platform::kPathSeparator == '/') EXPECT_FALSE(testing::write_native_file(two_past, "x"));
+  if (platform::kPathSeparator == '/') {
+    EXPECT_FALSE(testing::write_native_file(two_past, "x"));
+  }
   EXPECT_EQ(CreatableName(fits), fits);
   for (const std::string& past : {one_past, two_past}) {
     const std::string mended = CreatableName(past);

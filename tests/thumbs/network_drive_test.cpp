@@ -97,7 +97,9 @@ TEST(NetworkDrive, PlatformLeavesLocalPathsAlone) {
   }
   const unsigned z_type = platform::system_network_drives().DriveType("Z:");
   EXPECT_NE(z_type, platform::kDriveRemote);
-  if (platform::kPathSeparator == '/') EXPECT_EQ(z_type, platform::kDriveUnknown);
+  if (platform::kPathSeparator == '/') {
+    EXPECT_EQ(z_type, platform::kDriveUnknown);
+  }
   EXPECT_EQ(platform::system_network_drives().RemoteName("Z:"), "");
 }
 
