@@ -17,10 +17,9 @@ constexpr qint64 kMaxMetafileBytes = 64ll * 1024 * 1024;
 }  // namespace
 
 std::unique_ptr<DibSection> play_metafile_fitted(const std::string& path, QSize box) {
-  QFile file;
-  struct stat status {};
-  if (!open_regular_file(path, file, status) || status.st_size > kMaxMetafileBytes) return nullptr;
-  const QByteArray bytes = file.readAll();
+  OpenedFile opened;
+  if (!open_regular_file(path, opened) || opened.status.st_size > kMaxMetafileBytes) return nullptr;
+  const QByteArray bytes = opened.file.readAll();
   const std::span<const std::uint8_t> view(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                            static_cast<std::size_t>(bytes.size()));
   const std::optional<emf::Header> header = emf::read_header(view);

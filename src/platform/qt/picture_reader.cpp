@@ -5,10 +5,9 @@
 namespace orvik::platform::qt {
 
 std::optional<DecodedPicture> read_picture_fitted(const std::string& path, QSize box, const HeaderCheck& check) {
-  QFile file;
-  struct stat status {};
-  if (!open_regular_file(path, file, status)) return std::nullopt;
-  QImageReader reader(&file);
+  OpenedFile opened;
+  if (!open_regular_file(path, opened)) return std::nullopt;
+  QImageReader reader(&opened.file);
   reader.setAutoTransform(true);
   const QSize stored = reader.size();
   if (!stored.isValid() || stored.isEmpty()) return std::nullopt;
@@ -24,7 +23,7 @@ std::optional<DecodedPicture> read_picture_fitted(const std::string& path, QSize
   }
   QImage image;
   if (!reader.read(&image) || image.isNull()) return std::nullopt;
-  return DecodedPicture{std::move(image), static_cast<long long>(status.st_mtim.tv_sec)};
+  return DecodedPicture{std::move(image), static_cast<long long>(opened.status.st_mtim.tv_sec)};
 }
 
 }  // namespace orvik::platform::qt

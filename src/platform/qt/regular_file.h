@@ -8,10 +8,18 @@
 
 #include <string>
 
+#include "platform/posix/descriptor.h"
+
 namespace orvik::platform::qt {
 
-// Opens `path` into `file` when it is a regular, non-empty file; `status`
-// is then that file's.
-bool open_regular_file(const std::string& path, QFile& file, struct stat& status);
+// The descriptor outlives the QFile that reads through it.
+struct OpenedFile {
+  posix::Descriptor descriptor;
+  QFile file;
+  struct stat status {};
+};
+
+// Opens `path` into `opened` when it is a regular, non-empty file.
+bool open_regular_file(const std::string& path, OpenedFile& opened);
 
 }  // namespace orvik::platform::qt
