@@ -26,7 +26,7 @@ TEST(MetafileRecorder, WithoutANameRecordsTheTimeOfDayInTodaysFolder) {
   EXPECT_TRUE(std::regex_match(name.substr(folder.size()), std::regex("[0-2][0-9][0-5][0-9][0-6][0-9]\\.emf")))
       << name;
   EXPECT_TRUE(recorder.Close());
-  EXPECT_TRUE(platform::emf::read_header(testing::file_bytes(name)).has_value());
+  EXPECT_TRUE(platform::emf::read_header(testing::metafile_bytes(name)).has_value());
 }
 
 TEST(MetafileRecorder, OpensOnceAndWritesAWholeFileWhenClosed) {
@@ -41,7 +41,7 @@ TEST(MetafileRecorder, OpensOnceAndWritesAWholeFileWhenClosed) {
   EXPECT_TRUE(recorder.Open(folder.at("second.emf")));
   EXPECT_EQ(recorder.RecordingDC(), dc);
   EXPECT_TRUE(recorder.Close());
-  const std::vector<std::uint8_t> bytes = testing::file_bytes(first);
+  const std::vector<std::uint8_t> bytes = testing::metafile_bytes(first);
   ASSERT_TRUE(platform::emf::read_header(bytes).has_value());
   EXPECT_EQ(testing::record_types(bytes).back(), platform::emf::kEof);
   EXPECT_FALSE(path_exists(folder.at("second.emf").c_str()));

@@ -55,7 +55,7 @@ TEST_F(RenderThumbnailTest, TheFileHoldsTheFittedBitmapOnceWithLittleOverhead) {
   const std::string item = folder.write_file("wide.bmp", testing::quadrant_bmp(2048, 1024));
   const std::string thumb = folder.at("wide.emf");
   ASSERT_TRUE(RenderThumbnail(item, thumb));
-  const std::vector<std::uint8_t> bytes = testing::file_bytes(thumb);
+  const std::vector<std::uint8_t> bytes = testing::metafile_bytes(thumb);
   const std::vector<std::uint32_t> types = testing::record_types(bytes);
   EXPECT_EQ(testing::count_of(types, emf::kStretchDIBits), 1u);
   EXPECT_EQ(testing::count_of(types, 0), 0u);

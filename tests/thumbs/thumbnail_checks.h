@@ -7,9 +7,7 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,13 +16,14 @@
 #include "platform/emf/emf_records.h"
 #include "platform/emf/file_reader.h"
 #include "platform/metafile.h"
+#include "support/file_checks.h"
 #include "support/surface_pixels.h"
 
 namespace orvik::testing {
 
-inline std::vector<std::uint8_t> file_bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+inline std::vector<std::uint8_t> metafile_bytes(const std::string& path) {
+  const std::string bytes = file_bytes(path);
+  return {bytes.begin(), bytes.end()};
 }
 
 inline std::vector<std::uint32_t> record_types(const std::vector<std::uint8_t>& file) {
@@ -53,7 +52,7 @@ inline std::optional<platform::Rect> drawn_area(const std::vector<std::uint8_t>&
 struct PlayedThumbnail {
   explicit PlayedThumbnail(const std::string& path, std::uint8_t background = 0x80)
       : surface(512, 512, 24, background) {
-    const std::vector<std::uint8_t> bytes = file_bytes(path);
+    const std::vector<std::uint8_t> bytes = metafile_bytes(path);
     area = drawn_area(bytes);
     const auto metafile = platform::open_enh_metafile(path);
     played = area && metafile && metafile->play(surface.dc(), *area);
