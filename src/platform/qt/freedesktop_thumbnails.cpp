@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QCryptographicHash>
+#include <QBuffer>
 #include <QDir>
 #include <QImageWriter>
 #include <QSaveFile>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/posix/png_text.h"
 #include "platform/qt/picture_reader.h"
 
 namespace orvik::platform::qt {
@@ -22,6 +24,8 @@ struct CacheSize {
 // Largest first: the first match is the sharpest picture there is.
 constexpr CacheSize kCacheSizes[] = {{"xx-large", 1024}, {"x-large", 512}, {"large", 256}, {"normal", 128}};
 constexpr int kLargeSide = 256;
+// The text chunks that matter stand before the pixels, near the start.
+constexpr qint64 kTextSearchBytes = 64 * 1024;
 
 QByteArray file_name_of(const ThumbnailKey& key) {
   return QCryptographicHash::hash(key.uri, QCryptographicHash::Md5).toHex() + ".png";
@@ -56,10 +60,14 @@ std::optional<ThumbnailKey> thumbnail_key(const std::string& path) {
 std::optional<QImage> cached_thumbnail(const ThumbnailKey& key, QSize box) {
   const std::string folder = thumbnail_cache_folder();
   if (folder.empty()) return std::nullopt;
-  const QByteArray time = QByteArray::number(key.modify_time);
-  const auto belongs = [&](QImageReader& reader) {
-    return reader.text(QStringLiteral("Thumb::URI")).toUtf8() == key.uri &&
-           reader.text(QStringLiteral("Thumb::MTime")).toUtf8() == time;
+  const std::string uri = key.uri.toStdString();
+  const std::string time = std::to_string(key.modify_time);
+  const auto belongs = [&](QIODevice& file) {
+    const QByteArray head = file.peek(kTextSearchBytes);
+    const std::optional<posix::PngText> text =
+        posix::read_png_text({reinterpret_cast<const std::uint8_t*>(head.constData()), static_cast<std::size_t>(head.size())});
+    return text && posix::png_text_value(*text, "Thumb::URI") == uri &&
+           posix::png_text_value(*text, "Thumb::MTime") == time;
   };
   for (const CacheSize& size : kCacheSizes) {
     const std::string file = folder + "/" + size.folder + "/" + file_name_of(key).toStdString();
@@ -81,14 +89,18 @@ bool store_large_thumbnail(const ThumbnailKey& key, const QImage& picture) {
   const QImage scaled = picture.width() > kLargeSide || picture.height() > kLargeSide
                             ? picture.scaled(kLargeSide, kLargeSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)
                             : picture;
+  QBuffer encoded;
+  encoded.open(QIODevice::WriteOnly);
+  if (!QImageWriter(&encoded, "png").write(scaled)) return false;
+  const QByteArray& plain = encoded.data();
+  const std::vector<std::uint8_t> png = posix::with_png_text(
+      {reinterpret_cast<const std::uint8_t*>(plain.constData()), static_cast<std::size_t>(plain.size())},
+      {{"Thumb::URI", key.uri.toStdString()}, {"Thumb::MTime", std::to_string(key.modify_time)}, {"Software", "Orvik"}});
   QSaveFile file(large + "/" + QString::fromLatin1(file_name_of(key)));
-  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (png.empty() || !file.open(QIODevice::WriteOnly)) return false;
   file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-  QImageWriter writer(&file, "png");
-  writer.setText(QStringLiteral("Thumb::URI"), QString::fromUtf8(key.uri));
-  writer.setText(QStringLiteral("Thumb::MTime"), QString::number(key.modify_time));
-  writer.setText(QStringLiteral("Software"), QStringLiteral("Orvik"));
-  if (!writer.write(scaled)) {
+  if (file.write(reinterpret_cast<const char*>(png.data()), static_cast<qint64>(png.size())) !=
+      static_cast<qint64>(png.size())) {
     file.cancelWriting();
     return false;
   }

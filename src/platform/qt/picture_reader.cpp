@@ -1,5 +1,7 @@
 #include "platform/qt/picture_reader.h"
 
+#include <QImageReader>
+
 #include "platform/qt/regular_file.h"
 
 namespace orvik::platform::qt {
@@ -7,12 +9,12 @@ namespace orvik::platform::qt {
 std::optional<DecodedPicture> read_picture_fitted(const std::string& path, QSize box, const HeaderCheck& check) {
   OpenedFile opened;
   if (!open_regular_file(path, opened)) return std::nullopt;
+  if (check && !check(opened.file)) return std::nullopt;
   QImageReader reader(&opened.file);
   reader.setAutoTransform(true);
   const QSize stored = reader.size();
   if (!stored.isValid() || stored.isEmpty()) return std::nullopt;
   if (static_cast<long long>(stored.width()) * stored.height() > kMaxPicturePixels) return std::nullopt;
-  if (check && !check(reader)) return std::nullopt;
   // size() is the stored size; the scaled size applies before the rotation
   // that EXIF asks for, so a turned picture is fitted with its sides swapped.
   const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);

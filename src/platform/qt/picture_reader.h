@@ -5,7 +5,7 @@
 #pragma once
 
 #include <QImage>
-#include <QImageReader>
+#include <QIODevice>
 #include <QSize>
 
 #include <functional>
@@ -22,9 +22,9 @@ struct DecodedPicture {
   long long modify_time;  // of the file that was read, seconds since 1970
 };
 
-// Looks at a reader whose header has been read, before anything is decoded;
-// false refuses the picture.
-using HeaderCheck = std::function<bool(QImageReader& reader)>;
+// Looks at the opened file (peeking, not reading) before anything is
+// decoded; false refuses the picture.
+using HeaderCheck = std::function<bool(QIODevice& file)>;
 
 // The picture at `path` fitted into `box` (kept at its own size when it is
 // smaller), or nothing when it is not a regular file, Qt cannot read it,

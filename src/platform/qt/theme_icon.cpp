@@ -3,6 +3,7 @@
 // icon for every file, so the theme is asked by name.
 #include <sys/stat.h>
 
+#include <QDir>
 #include <QIcon>
 #include <QMimeDatabase>
 
@@ -44,9 +45,19 @@ class ThemeIcon final : public ShellIcon {
 };
 
 // Without a desktop session Qt settles on "hicolor", which holds none of
-// the MIME type icons.
+// the MIME type icons, and looks for themes only in its own resources: the
+// XDG data folders are added, as a desktop's platform theme would.
 void choose_theme() {
   static const bool chosen = [] {
+    QStringList paths = QIcon::themeSearchPaths();
+    const QString home = qEnvironmentVariable("XDG_DATA_HOME", QDir::homePath() + QStringLiteral("/.local/share"));
+    QString dirs = qEnvironmentVariable("XDG_DATA_DIRS");
+    if (dirs.isEmpty()) dirs = QStringLiteral("/usr/local/share:/usr/share");
+    for (const QString& folder : QStringList{home} + dirs.split(u':', Qt::SkipEmptyParts)) {
+      const QString icons = folder + QStringLiteral("/icons");
+      if (!paths.contains(icons)) paths.append(icons);
+    }
+    QIcon::setThemeSearchPaths(paths);
     const QString current = QIcon::themeName();
     if (current.isEmpty() || current == QLatin1String("hicolor")) QIcon::setThemeName(QStringLiteral("Adwaita"));
     return true;
