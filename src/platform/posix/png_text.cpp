@@ -35,10 +35,11 @@ std::optional<PngText> read_png_text(std::span<const std::uint8_t> png) {
   PngText text;
   std::size_t at = kSignature.size();
   for (bool first = true;; first = false) {
+    // The head given may end anywhere: what was whole before that counts.
     if (png.size() - at < kChunkOverhead) return first ? std::nullopt : std::optional<PngText>(text);
     const std::uint32_t length = big_endian(png.data() + at);
     const std::uint8_t* type = png.data() + at + 4;
-    if (length > png.size() - at - kChunkOverhead) return std::nullopt;
+    if (length > png.size() - at - kChunkOverhead) return first ? std::nullopt : std::optional<PngText>(text);
     if (first != type_is(type, "IHDR")) return std::nullopt;
     if (type_is(type, "IDAT") || type_is(type, "IEND")) return text;
     const std::uint8_t* data = type + 4;

@@ -15,10 +15,10 @@ namespace orvik::platform::posix {
 
 using PngText = std::vector<std::pair<std::string, std::string>>;
 
-// The keyword/text pairs of every tEXt chunk before the first IDAT, in
-// file order. Nothing when the bytes do not start with the PNG signature
-// and an IHDR chunk, or a chunk runs past them or fails its CRC. Chunks
-// after the bytes given are not looked for: pass at least the file's head.
+// The keyword/text pairs of every whole tEXt chunk before the first IDAT,
+// in file order; `png` may be the file's head only, and reading stops at a
+// chunk that runs past it. Nothing when the bytes do not start with the PNG
+// signature and a whole IHDR chunk, or a chunk fails its CRC.
 std::optional<PngText> read_png_text(std::span<const std::uint8_t> png);
 
 // The value of `key` in `text`, or nothing.

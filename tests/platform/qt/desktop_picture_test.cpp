@@ -250,5 +250,29 @@ TEST_F(DesktopPictureTest, EveryKindOfItemGetsItsPictureItsIconOrNothing) {
   }
 }
 
+TEST_F(DesktopPictureTest, AnIconKeepsItsPixelsAndItsTransparency) {
+  const QImage source(QStringLiteral("/usr/share/icons/Adwaita/512x512/mimetypes/text-x-generic.png"));
+  ASSERT_FALSE(source.isNull()) << "adwaita-icon-theme is installed by scripts/setup.sh";
+  const std::string thumb = folder.at("notes.emf");
+  ASSERT_TRUE(RenderThumbnail(folder.write_file("notes.txt", "plain words\n"), thumb));
+  const std::vector<std::uint32_t> types = testing::record_types(testing::metafile_bytes(thumb));
+  EXPECT_EQ(testing::count_of(types, emf::kAlphaBlend), 1u);
+  const testing::PlayedThumbnail played(thumb, 0x80);
+  ASSERT_TRUE(played.played);
+  EXPECT_EQ(*played.area, (Rect{0, 0, 512, 512}));
+  // The theme's own picture laid over the same grey by hand.
+  int transparent = 0;
+  for (int y = 8; y < 512; y += 24)
+    for (int x = 8; x < 512; x += 24) {
+      const QColor c = source.pixelColor(x, y);
+      const double a = c.alphaF();
+      const auto over = [&](int channel) { return static_cast<std::uint32_t>(channel * a + 128 * (1 - a) + 0.5); };
+      const platform::Colour expected = platform::rgb(over(c.red()), over(c.green()), over(c.blue()));
+      EXPECT_TRUE(testing::colours_near(played.surface.at(x, y), expected, 4)) << x << "," << y;
+      transparent += c.alpha() == 0;
+    }
+  EXPECT_GT(transparent, 20);  // the samples do cross the icon's clear parts
+}
+
 }  // namespace
 }  // namespace orvik
