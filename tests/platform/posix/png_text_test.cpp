@@ -56,7 +56,7 @@ TEST(PngText, ReadsTheTextChunksBeforeThePixels) {
       {"head only, cut between chunks", kSignature + kHeader + text("k", "v"), PngText{{"k", "v"}}},
       {"cut inside a chunk", kSignature + kHeader + text("a", "b") + text("k", "v").substr(0, 10), PngText{{"a", "b"}}},
       {"cut inside the header", kSignature + kHeader.substr(0, 20), std::nullopt},
-      {"wrong crc", kSignature + kHeader + chunk("tEXt", std::string("k\0v", 3)).substr(0, 15) + "XXXX" + kData, std::nullopt},
+      {"wrong crc", kSignature + kHeader + chunk("tEXt", std::string("k\0v", 3)).substr(0, 11) + "XXXX" + kData, std::nullopt},
       {"length past the end", kSignature + kHeader + be32(0xFFFFFFF0) + "tEXt" + "k" + kData, PngText{}},
       {"no signature", kHeader + kData, std::nullopt},
       {"signature only", kSignature, std::nullopt},
