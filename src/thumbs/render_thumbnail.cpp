@@ -24,8 +24,8 @@ bool move_into_place(const std::string& partial, const std::string& target) {
 std::string PartialThumbnailName(const std::string& thumbPath) { return thumbPath + ".rendering"; }
 
 bool RenderThumbnail(const std::string& itemPath, const std::string& thumbPath) {
+  // A leftover at the partial name is overwritten by the new recording.
   const std::string partial = PartialThumbnailName(thumbPath);
-  platform::remove_file(partial);
   bool drawn = false;
   bool written = false;
   {
