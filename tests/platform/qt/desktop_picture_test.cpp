@@ -202,6 +202,19 @@ std::string png_header_claiming(std::uint32_t width, std::uint32_t height) {
   return std::string("\x89PNG\r\n\x1a\n", 8) + chunk(header);
 }
 
+// A real JPEG whose frame header is rewritten to claim `width` × `height`,
+// cut off after a few kilobytes: a decoder that believed it would shrink
+// and decode 101 megapixels of grey.
+std::string jpeg_claiming(const std::string& jpeg, std::uint16_t width, std::uint16_t height) {
+  std::string out = jpeg.substr(0, 4096);
+  const std::size_t sof = out.find("\xff\xc0");
+  EXPECT_NE(sof, std::string::npos);
+  if (sof == std::string::npos) return out;
+  out[sof + 5] = static_cast<char>(height >> 8), out[sof + 6] = static_cast<char>(height & 0xFF);
+  out[sof + 7] = static_cast<char>(width >> 8), out[sof + 8] = static_cast<char>(width & 0xFF);
+  return out;
+}
+
 TEST_F(DesktopPictureTest, EveryKindOfItemGetsItsPictureItsIconOrNothing) {
   const std::string jpeg = save(quadrant_image(640, 480), folder.at("whole.jpg"), "jpg");
   const std::string jpeg_bytes = testing::file_bytes(jpeg);
@@ -233,6 +246,8 @@ TEST_F(DesktopPictureTest, EveryKindOfItemGetsItsPictureItsIconOrNothing) {
       {"folder", folder.at("folder"), Outcome::Icon},
       {"zero bytes", folder.write_file("empty.png", ""), Outcome::Icon},
       {"truncated jpeg", folder.write_file("cut.jpg", jpeg_bytes.substr(0, 200)), Outcome::Icon},
+      {"jpeg claiming 101 MP", folder.write_file("claims.jpg", jpeg_claiming(jpeg_bytes, 10100, 10000)), Outcome::Icon},
+      {"jpeg claiming 99 MP", folder.write_file("claims99.jpg", jpeg_claiming(jpeg_bytes, 9900, 10000)), Outcome::Picture},
       {"60000 x 60000 header", folder.write_file("huge.png", png_header_claiming(60000, 60000)), Outcome::Icon},
       {"text named png", folder.write_file("text.png", "not a picture at all"), Outcome::Icon},
       {"fifo named png", folder.at("fifo.png"), Outcome::Icon},
@@ -248,6 +263,29 @@ TEST_F(DesktopPictureTest, EveryKindOfItemGetsItsPictureItsIconOrNothing) {
     EXPECT_EQ(outcome_of(thumb, rendered), c.expected) << c.name;
     EXPECT_FALSE(testing::present(PartialThumbnailName(thumb))) << c.name;
   }
+}
+
+TEST_F(DesktopPictureTest, ATurnedPhotoIsShownUprightAndFitted) {
+  // A plain JPEG of a wide picture, then an EXIF block saying "turn it a
+  // quarter clockwise to show it" (orientation 6), built byte by byte.
+  const std::string plain = testing::file_bytes(save(quadrant_image(1000, 500), folder.at("plain.jpg"), "jpg"));
+  const std::string exif = std::string("Exif\0\0II*\0\x08\0\0\0", 14) + std::string("\x01\0", 2) +
+                           std::string("\x12\x01\x03\0\x01\0\0\0\x06\0\0\0", 12) + std::string(4, '\0');
+  const std::string segment = std::string("\xff\xe1", 2) + static_cast<char>((exif.size() + 2) >> 8) +
+                              static_cast<char>((exif.size() + 2) & 0xFF) + exif;
+  const std::string item = folder.write_file("turned.jpg", plain.substr(0, 2) + segment + plain.substr(2));
+  const auto dib = platform::extract_shell_thumbnail(item, {512, 512});
+  ASSERT_TRUE(dib);
+  ASSERT_EQ(dib->size(), (platform::Size{256, 512}));
+  // Turned clockwise: the stored bottom left is now the top left.
+  const auto at = [&](int x, int y) {
+    const std::uint8_t* p = dib->bits() + (static_cast<std::size_t>(511 - y) * 256 + x) * 4;
+    return platform::rgb(p[2], p[1], p[0]);
+  };
+  EXPECT_TRUE(testing::colours_near(at(64, 128), testing::kBottomLeft, 24));
+  EXPECT_TRUE(testing::colours_near(at(192, 128), testing::kTopLeft, 24));
+  EXPECT_TRUE(testing::colours_near(at(64, 384), testing::kBottomRight, 24));
+  EXPECT_TRUE(testing::colours_near(at(192, 384), testing::kTopRight, 24));
 }
 
 TEST_F(DesktopPictureTest, AnIconKeepsItsPixelsAndItsTransparency) {
