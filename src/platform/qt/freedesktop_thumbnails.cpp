@@ -91,7 +91,11 @@ bool store_large_thumbnail(const ThumbnailKey& key, const QImage& picture) {
                             : picture;
   QBuffer encoded;
   encoded.open(QIODevice::WriteOnly);
-  if (!QImageWriter(&encoded, "png").write(scaled)) return false;
+  QImageWriter writer(&encoded, "png");
+  // Qt maps a high quality to light zlib compression: the cache is written
+  // on every decode, and a quarter more bytes cost less than the time.
+  writer.setQuality(90);
+  if (!writer.write(scaled)) return false;
   const QByteArray& plain = encoded.data();
   const std::vector<std::uint8_t> png = posix::with_png_text(
       {reinterpret_cast<const std::uint8_t*>(plain.constData()), static_cast<std::size_t>(plain.size())},
