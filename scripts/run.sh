@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Builds Orvik for Linux and starts it from a demo folder: the samples and a
-# link to the program, since Orvik lists the folder its program file is in.
-# With a display (DISPLAY set) the real window opens. Without one, the
-# program runs under Xvfb, a screenshot of the dialog is saved as a PNG, its
-# path is printed and the program is closed.
+# Builds the Linux program (only the program, not the tests) and starts it
+# from a demo folder: the samples and a link to the program, since Orvik
+# lists the folder its program file is in. With a display (DISPLAY set) the
+# real window opens. Without one, the program runs under Xvfb, a screenshot
+# of the dialog is saved as a PNG, its path is printed and the program is
+# closed. Either way the program's standard output and error go to a log
+# file, whose name is printed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh" linux
+cmake -S "$root" -B "$root/build/linux" -G "Unix Makefiles" >/dev/null
+cmake --build "$root/build/linux" -j "$(nproc)" --target orvik -- --no-print-directory
 
 demo="$root/build/demo"
 rm -rf "$demo"
@@ -16,8 +19,10 @@ cp -R "$root/samples/." "$demo/"
 rm -f "$demo/README.md"
 ln -s "$root/build/linux/orvik" "$demo/orvik"
 
+log="$root/build/orvik-run.log"
+echo "Orvik's output goes to $log"
 if [ -n "${DISPLAY:-}" ]; then
-  exec "$demo/orvik" "$@"
+  exec "$demo/orvik" "$@" >"$log" 2>&1
 fi
 
 shot="$root/build/orvik-screenshot.png"
@@ -25,7 +30,7 @@ display_number=$(( 90 + RANDOM % 100 ))
 Xvfb ":$display_number" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 export DISPLAY=":$display_number"
-"$demo/orvik" "$@" >/dev/null 2>&1 &
+"$demo/orvik" "$@" >"$log" 2>&1 &
 program=$!
 trap 'kill "$program" "$xvfb" 2>/dev/null; wait 2>/dev/null || true' EXIT
 

@@ -22,7 +22,7 @@ bool FillPlainList(const FileList& pathList, platform::ListBox* list) {
   std::size_t bytes = 0;
   for (const std::string& path : pathList) bytes += path.size() + 1;
   list->ReserveRows(static_cast<int>(pathList.size()), bytes);
-  for (const std::string& path : pathList) list->AddString(path);
+  list->AddStrings(pathList);
   list->SetRedraw(true);
   return FitHorizontalExtent(list);
 }

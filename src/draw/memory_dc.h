@@ -18,8 +18,6 @@ inline constexpr std::size_t kBitmapInfoBytes = 1064;
 class Memory_DC {
  public:
   Memory_DC();
-  // Releases a surface still held, as ReleaseSurface does. Not virtual.
-  ~Memory_DC();
   Memory_DC(const Memory_DC&) = delete;
   Memory_DC& operator=(const Memory_DC&) = delete;
   Memory_DC(Memory_DC&&) = delete;
@@ -30,6 +28,10 @@ class Memory_DC {
   virtual platform::MemoryContext* SurfaceDC();
   virtual void FillBytes(std::uint32_t value);
   virtual bool Draw(platform::DrawingContext& target, const platform::Rect& rect, std::uint32_t rop);
+  // Releases a surface still held, as ReleaseSurface does. Virtual, as the
+  // operations are, so that a derived surface is destroyed whole; declared
+  // after them to leave their slot order as it was.
+  virtual ~Memory_DC();
 
   // The header as CreateSurface wrote it; empty while no surface is held.
   std::span<const std::uint8_t> Info() const;

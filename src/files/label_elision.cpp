@@ -85,14 +85,18 @@ std::size_t trailing_separators_start(const std::string& s) {
 std::string root_part(const std::string& path) { return path.substr(0, root_length(path)); }
 
 std::string elide_path(const std::string& path, std::uint32_t max, char sep) {
-  // Trailing separators are set aside, one budget byte each, and a single
-  // `sep` comes back. The budget stops at 0 rather than wrapping round.
+  // Trailing separators are set aside, one budget byte each; the budget stops
+  // at 0 rather than wrapping round. Then `sep` is appended once for each set
+  // aside, as append_sep does, until the label ends in a separator: after a
+  // lone lead byte the first backslash can become its trail byte.
   if (path.empty() || !is_separator(path.back())) return elide_without_trailing_separator(path, max, sep);
   const std::size_t core_length = trailing_separators_start(path);
   if (core_length == path.size()) return elide_without_trailing_separator(path, max, sep);
   const std::size_t set_aside = path.size() - core_length;
   const auto budget = static_cast<std::uint32_t>(set_aside >= max ? 0 : max - set_aside);
-  return append_sep(elide_without_trailing_separator(path.substr(0, core_length), budget, sep), sep);
+  std::string label = elide_without_trailing_separator(path.substr(0, core_length), budget, sep);
+  for (std::size_t i = 0; i < set_aside && !label.empty() && !is_separator(last_char(label)); ++i) label += sep;
+  return label;
 }
 
 }  // namespace orvik

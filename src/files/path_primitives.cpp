@@ -20,8 +20,9 @@ std::size_t last_separator(const std::string& path) {
   return backslash != npos ? backslash : rfind_single_byte(path, kSlash);
 }
 
-// Steps 1 to 3 shared by the two existence tests: the query form of the path,
-// or nothing for an empty path.
+// What the two existence tests share: the path as the file system is asked
+// it (no trailing separator, the platform's separators), or false for an
+// empty path.
 bool prepare_existence_query(const char* path, std::string& query) {
   if (path == nullptr || *path == '\0') return false;
   query = strip_last_sep(path);

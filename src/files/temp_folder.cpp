@@ -8,6 +8,8 @@
 #include "files/system_folders.h"
 #include "platform/locations.h"
 #include "platform/separator.h"
+#include "platform/system_folder_rule.h"
+#include "platform/user_account.h"
 
 namespace orvik {
 namespace {
@@ -15,6 +17,7 @@ namespace {
 const char kSep = platform::kPathSeparator;
 
 bool inside_system_folder(const std::string& path) {
+  if (!platform::kWindowsNamesTheSystemFolder) return false;
   const std::string word = "Windows";
   return path.find(word) != npos || to_lower(path).find(to_lower(word)) != npos;
 }
@@ -38,10 +41,19 @@ std::string user_folder() {
   return folder;
 }
 
+// The user's own name below the shared folder: the account's, else the
+// environment's. What the first user made there would keep the others out.
+std::string user_below_shared_folder() {
+  std::string user = platform::account_user_name();
+  if (user.empty()) user = first_set({"USER", "USERNAME"});
+  return user.empty() ? "___" : user;
+}
+
 }  // namespace
 
 std::string shared_temp_folder() {
-  return append_sep(append_sep(special_folder(kCommonDocuments), kSep) + "Temp", kSep) + "Temp";
+  const std::string user = append_sep(special_folder(kCommonDocuments), kSep) + user_below_shared_folder();
+  return append_sep(append_sep(user, kSep) + "Temp", kSep) + "Temp";
 }
 
 std::string temp_folder_from(const std::string& queried) {

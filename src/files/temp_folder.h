@@ -1,6 +1,6 @@
 // The program's temporary folder: the platform's, unless it lies in the
-// system folder (it then moves to the folder all users share) or the
-// platform has none (the environment and a folder of the user's name then
+// Windows system folder (it then moves to the user's folder below the folder
+// all users share) or the platform has none (the environment and a folder of the user's name then
 // stand in).
 #pragma once
 
@@ -12,8 +12,9 @@ namespace orvik {
 // append_sep before appending.
 std::string temp_folder();
 
-// "<shared>/Temp/Temp": the stand-in below the folder all users share (a
-// relative "Temp/Temp" when there is no such folder).
+// "<shared>/<user>/Temp/Temp": the user's stand-in below the folder all
+// users share (relative when there is no such folder). <user> is the
+// account's name, else "USER", else "USERNAME", else "___".
 std::string shared_temp_folder();
 
 // The same rules applied to the platform's answer `queried` (in its long

@@ -18,7 +18,7 @@ std::string recorded_name();
 std::string program_work_folder();
 
 // program_work_folder, created; when that fails, the same names below the
-// folder all users share ("<shared>/Temp/Temp/Varnik.tmp/<title>/"), not
+// folder all users share ("<shared>/<user>/Temp/Temp/Varnik.tmp/<title>/"), not
 // created here.
 std::string working_folder();
 

@@ -54,7 +54,8 @@ class Dialog : public Window {
   ~Dialog() override;
 
   // Runs the dialog modally; answers the result given to EndDialog, or -1
-  // when the dialog could not be made.
+  // when the dialog could not be made. Its owner, which it keeps from input
+  // while it runs, is the parent, else the application's main window.
   int DoModal();
   void EndDialog(int result);
   bool UpdateData(bool save);
@@ -82,6 +83,8 @@ class Dialog : public Window {
   // Lets the program's objects bound to controls go of their windows when
   // the dialog's window goes.
   void ReleaseBoundControls();
+  // The window the dialog is owned by while it runs, or null.
+  NativeWindow OwnerWindow() const;
 
   struct State;  // the backend's dialog state while a window exists
   std::unique_ptr<State> state_;

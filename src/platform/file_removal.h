@@ -24,9 +24,4 @@ bool remove_empty_folder(const std::string& path);
 // Never removes a real folder; true when the entry is gone.
 bool remove_file(const std::string& path);
 
-// Copies the file to `destination`, replacing a file there; never writes
-// through a link at the destination and never copies a file onto itself.
-// Does not create the destination's folder. True on a whole copy.
-bool copy_file(const std::string& source, const std::string& destination);
-
 }  // namespace orvik::platform

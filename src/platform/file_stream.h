@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/folder_creation.h"
+
 namespace orvik::platform {
 
 class FileStream {
@@ -23,6 +25,12 @@ class FileStream {
   // is its user's own (0600 on Linux, whatever the umask); on Linux the
   // writing modes never go through a symbolic link at the path itself.
   FileStream(const std::string& path, const char* mode);
+  // Opens the file `name` (a name, without separators) in a sound folder, as
+  // above. On Linux it is opened relative to the folder, never through a
+  // symbolic link and without waiting (a FIFO is not waited on), and it stays
+  // open only when it is a regular file of the user's own. Windows opens it
+  // by the folder's path and keeps only a file on disk.
+  FileStream(const OpenFolder& folder, const std::string& name, const char* mode);
   ~FileStream();
   FileStream(FileStream&& other) noexcept;
   FileStream& operator=(FileStream&& other) noexcept;
@@ -30,10 +38,19 @@ class FileStream {
   FileStream& operator=(const FileStream&) = delete;
 
   bool is_open() const;
+  // Whether the open from a folder found something it must not use (a link,
+  // a FIFO, a file that is not the user's own regular file): trying again
+  // will not help.
+  bool refused() const { return refused_; }
   // Waits until no other stream, in this process or another, holds the
   // lock of the same file, and holds it until this stream closes. The lock
   // binds only those who take it; it keeps no one from writing.
   bool lock();
+  // Takes the lock when no one holds it; false at once otherwise.
+  bool try_lock();
+  // Tries for about `milliseconds`, then gives up: false when the lock
+  // could not be had, so that a holder that has stopped stops no one else.
+  bool lock_within(std::uint32_t milliseconds);
   // The size of the open file, or -1 when it cannot be read.
   std::int64_t size() const;
   // Writes all bytes in one call; false when fewer (or none) were written.
@@ -44,6 +61,7 @@ class FileStream {
  private:
   struct Handle;  // the backend's open file
   std::unique_ptr<Handle> handle_;
+  bool refused_ = false;
 };
 
 }  // namespace orvik::platform

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/window.h"
 
@@ -92,6 +93,10 @@ class ListBox : public Window {
 
   // Adds a row (at its sorted place in a sorting list); false on failure.
   bool AddString(const std::string& text);
+  // Adds one row per text, in the order that AddString of each in turn
+  // gives, without a sorting list searching its rows for every one of them.
+  // False when a row could not be added.
+  bool AddStrings(const std::vector<std::string>& texts);
   bool ResetContent();
   // Prepares room for `rows` more rows of `bytes` text in all, so that a
   // large fill does not grow the list row by row.

@@ -14,7 +14,6 @@ struct ProgressTotals {
   std::uint32_t globalTotal = 0;    // totals of all meters since then
   double lastPaint = 0;             // tick count of the last paint; 0: none yet
   void* statusBar = nullptr;        // the main window's status bar, once found
-  bool statusBarSearched = false;
 };
 
 ProgressTotals& progress_totals();

@@ -1,5 +1,7 @@
 #include "progress/progress_meter.h"
 
+#include <memory>
+
 #include "platform/application.h"
 #include "platform/status_bar.h"
 #include "platform/window.h"
@@ -28,6 +30,7 @@ void clear_pane(platform::DrawingContext& dc, const platform::Rect& rect) {
 ProgressMeter::ProgressMeter(const std::string& text, std::uint32_t n) {
   caption = text;
   SetTotal(n);
+  progress_totals().statusBar = nullptr;
   FindStatusBar();
   platform::Window* window = live_main_window();
   if (progress_totals().statusBar == nullptr && window != nullptr) savedTitle = window->GetWindowText();
@@ -37,11 +40,8 @@ ProgressMeter::~ProgressMeter() { RestoreDisplay(); }
 
 void ProgressMeter::FindStatusBar() {
   ProgressTotals& shared = progress_totals();
-  if (shared.statusBarSearched) return;
-  platform::Window* window = live_main_window();
-  if (window == nullptr) return;
-  shared.statusBar = platform::find_descendant(*window, kStatusBarId);
-  shared.statusBarSearched = true;
+  if (shared.statusBar != nullptr) return;
+  if (platform::Window* window = live_main_window()) shared.statusBar = platform::find_descendant(*window, kStatusBarId);
 }
 
 void ProgressMeter::RestoreDisplay() {
@@ -120,26 +120,26 @@ bool ProgressMeter::PaintStatusBar() {
   rc.left += 1;
   rc.right -= 1;
   rc.bottom -= 1;
-  if (auto dc = bar.ClientContext()) {
-    if (pos == 0) clear_pane(*dc, rc);
-    bar.SetText(text);
-    if (total > 2) {
-      rc.left += (rc.right - rc.left) / 2;
-      if (pos == 0) {
-        clear_pane(*dc, rc);
-      } else {
-        rc.top += 3;
-        rc.bottom -= 3;
-        rc.right = rc.left + static_cast<std::int32_t>(GlobalFractionOf(static_cast<std::uint32_t>(rc.right - rc.left)));
-        // A bar narrower than it is high is kept a square around its middle.
-        if (rc.right - rc.left < rc.bottom - rc.top) {
-          const std::int32_t middle = (rc.top + rc.bottom) / 2;
-          const std::int32_t half = (rc.right - rc.left) / 2;
-          rc.top = middle - half;
-          rc.bottom = middle + half;
-        }
-        PaintRoundEdge(*dc, rc, barColour, 5, 100, 100);
+  // A bar that cannot be drawn into (Qt's) still shows the text.
+  const std::unique_ptr<platform::DrawingContext> dc = bar.ClientContext();
+  if (dc && pos == 0) clear_pane(*dc, rc);
+  bar.SetText(text);
+  if (dc && total > 2) {
+    rc.left += (rc.right - rc.left) / 2;
+    if (pos == 0) {
+      clear_pane(*dc, rc);
+    } else {
+      rc.top += 3;
+      rc.bottom -= 3;
+      rc.right = rc.left + static_cast<std::int32_t>(GlobalFractionOf(static_cast<std::uint32_t>(rc.right - rc.left)));
+      // A bar narrower than it is high is kept a square around its middle.
+      if (rc.right - rc.left < rc.bottom - rc.top) {
+        const std::int32_t middle = (rc.top + rc.bottom) / 2;
+        const std::int32_t half = (rc.right - rc.left) / 2;
+        rc.top = middle - half;
+        rc.bottom = middle + half;
       }
+      PaintRoundEdge(*dc, rc, barColour, 5, 100, 100);
     }
   }
   platform::peek_message_queue();

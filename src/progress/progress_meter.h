@@ -25,7 +25,9 @@ class ProgressMeter : public ProgressCounter {
   virtual bool PaintTitle();
   virtual bool PaintStatusBar();
 
-  // Looks the main window's status bar up once per process.
+  // Looks the main window's status bar up while none has been found. Every
+  // meter forgets the answer of the ones before it: their window may be
+  // gone, or a new one have a bar.
   static void FindStatusBar();
 
  private:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "files/path_primitives.h"
+#include "platform/file_copy.h"
 #include "platform/file_removal.h"
 
 namespace orvik {

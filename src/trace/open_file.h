@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/file_stream.h"
 
@@ -16,5 +17,11 @@ inline constexpr std::uint32_t kOpenRetryMs = 100;
 // the shared progress counts afresh. An empty path fails at once. The
 // stream is closed when every try failed.
 platform::FileStream Open_File(const char* path, const char* mode, int seconds);
+
+// The same for the file `name` in a sound folder (see platform::FileStream).
+// A file that the stream refuses is not tried again: the stream comes back
+// closed at once.
+platform::FileStream Open_File(const platform::OpenFolder& folder, const std::string& name, const char* mode,
+                               int seconds);
 
 }  // namespace orvik

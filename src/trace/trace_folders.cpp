@@ -7,9 +7,13 @@
 
 namespace orvik {
 
-std::string WorkSubfolder(const std::string& name) {
+std::string WorkSubfolderPath(const std::string& name) {
   const char sep = platform::kPathSeparator;
-  const std::string folder = append_sep(append_sep(temp_folder(), sep) + "Varnik.tmp", sep) + name;
+  return append_sep(append_sep(temp_folder(), sep) + "Varnik.tmp", sep) + name;
+}
+
+std::string WorkSubfolder(const std::string& name) {
+  const std::string folder = WorkSubfolderPath(name);
   create_folders(folder);
   return folder;
 }

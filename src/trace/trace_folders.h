@@ -15,4 +15,7 @@ inline constexpr const char* kTraceFileExtension = ".txt";
 // without a trailing separator.
 std::string WorkSubfolder(const std::string& name);
 
+// The same path, not created.
+std::string WorkSubfolderPath(const std::string& name);
+
 }  // namespace orvik

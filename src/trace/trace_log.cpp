@@ -21,6 +21,14 @@ constexpr const char* kTimePattern = "%Y/%m/%d %H:%M:%S";
 // Cleared by the first WriteTraceBytes of the process.
 bool maintenance_pending = true;
 
+// Old files are scheduled only in a sound folder: one that someone else
+// controls is left as it is.
+void prune_once(const platform::OpenFolder& folder, const std::string& path) {
+  if (maintenance_pending && folder.sound()) {
+    PruneOldFiles((append_sep(path, platform::kPathSeparator) + kTraceFileExtension).c_str(), kTraceKeepDays);
+  }
+}
+
 }  // namespace
 
 bool Trace(const std::string& text) {
@@ -38,23 +46,22 @@ void TraceLocked(const std::string& text) {
 }
 
 bool WriteTraceBytes(const std::vector<char>& bytes) {
-  const char sep = platform::kPathSeparator;
   // First, so that an entry made across the hour goes to the earlier file.
   const std::string stamp = format_now(kTraceFilePattern);
-  std::string folder = append_sep(WorkSubfolder(kTraceFolderName), sep);
-  if (maintenance_pending) PruneOldFiles((folder + kTraceFileExtension).c_str(), kTraceKeepDays);
-  folder += kTraceSubfolderName;
-  create_folders(folder);
-  folder = append_sep(folder, sep);
-  if (maintenance_pending) PruneOldFiles((folder + kTraceFileExtension).c_str(), kTraceKeepDays);
-  const std::string path = folder + stamp + kTraceFileExtension;
+  const std::string folder = WorkSubfolderPath(kTraceFolderName);
+  prune_once(open_folders(folder), folder);
+  const std::string hourly_folder = append_sep(folder, platform::kPathSeparator) + kTraceSubfolderName;
+  const platform::OpenFolder hourly = open_folders(hourly_folder);
+  prune_once(hourly, hourly_folder);
   maintenance_pending = false;
 
-  platform::FileStream stream = Open_File(path.c_str(), "ab", kTraceOpenSeconds);
+  platform::FileStream stream = Open_File(hourly, stamp + kTraceFileExtension, "ab", kTraceOpenSeconds);
   if (!stream.is_open()) return false;
   // Under the lock no other writer can add to the file between the size
-  // check and the write, so an empty file gets exactly one header, first.
-  stream.lock();
+  // check and the write, so an empty file gets exactly one header, first. A
+  // holder that does not let go (a stopped process) is waited for only so
+  // long: the entry still goes out in one appending write.
+  stream.lock_within(kTraceLockWaitMs);
   std::string entry;
   if (stream.size() <= 0) entry = TraceHeader();
   entry.append(bytes.begin(), bytes.end());

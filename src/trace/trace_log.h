@@ -11,6 +11,7 @@
 // removal at its normal end.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ namespace orvik {
 inline constexpr const char* kTraceIndent = "\t\t";
 inline constexpr int kTraceKeepDays = 10;
 inline constexpr int kTraceOpenSeconds = 10;
+inline constexpr std::uint32_t kTraceLockWaitMs = 1000;
 
 // Appends "<local time> TAB <program file name> TAB <text> CR LF", the
 // text's line breaks flattened. True when the file could be opened.
@@ -30,8 +32,10 @@ void TraceLocked(const std::string& text);
 
 // Appends the bytes to the hour's trace file (the hour at the call's
 // start), after the header when the file is empty. On the first call of
-// the process, whatever comes of it, old trace files are scheduled for
-// removal first. False when the file could not be opened within 10 seconds.
+// the process, whatever comes of it, old trace files of the sound trace
+// folders are scheduled for removal first. False when the file could not be
+// opened within 10 seconds, and at once when a trace folder is not sound or
+// the file is not the user's own regular file.
 bool WriteTraceBytes(const std::vector<char>& bytes);
 
 // The text with every CR replaced by the first character of `indent` and

@@ -3,7 +3,7 @@
 #include "files/folder_creation.h"
 #include "files/folder_listing.h"
 #include "files/path_primitives.h"
-#include "platform/file_removal.h"
+#include "platform/file_copy.h"
 #include "platform/separator.h"
 
 namespace orvik {

@@ -11,8 +11,10 @@
 #include "files/path_primitives.h"
 #include "platform/separator.h"
 #include "platform/system_metrics.h"
+#include "platform/text_encoding.h"
 #include "res/resource_ids.h"
 #include "support/child_process.h"
+#include "support/native_files.h"
 #include "support/temp_folder.h"
 #include "support/ui_driver.h"
 
@@ -30,6 +32,18 @@ std::vector<std::string> rows_of(platform::ListBox& list) {
   std::vector<std::string> rows;
   for (int i = 0; i < list.GetCount(); ++i) rows.push_back(list.GetText(i));
   return rows;
+}
+
+// Names that a sorting list orders unlike their bytes: by letter case, by
+// character width and by the code page's two-byte characters (two of them
+// with the trail byte 0x5C), listed in no sorted order.
+FileList names_sorting_unlike_bytes() {
+  FileList names;
+  for (const char* name : {"b.txt", "ソ.txt", "A.txt", "ｱ.txt", "Ａ.txt", "ア.txt", "表.txt", "a-b.txt", "ab.txt",
+                           "_x.txt", "1.txt", "あ.txt", "C"}) {
+    names.push_back(platform::program_text(name));
+  }
+  return names;
 }
 
 // Runs the main dialog modally, calls `inspect` once it shows, then closes it.
@@ -145,6 +159,42 @@ TEST(MainDialog, ExtentFitsTheWidestRow) {
   });
 }
 
+// The plain list is filled in one go; what it shows must be what adding the
+// rows one by one to the sorting list gives, whatever order they come in,
+// also on a list that already has rows. A list that does not sort keeps
+// the order given.
+TEST(MainDialog, PlainListShowsTheOrderThatAddingRowsOneByOneGives) {
+  MainDialog dialog;
+  run_dialog(dialog, [&] {
+    platform::ListBox probe;
+    platform::ListBox& list = plain_list_of(dialog, probe);
+    const FileList names = names_sorting_unlike_bytes();
+    FileList by_bytes = names;
+    std::sort(by_bytes.begin(), by_bytes.end());
+    for (const FileList& paths : {names, FileList(names.rbegin(), names.rend())}) {
+      ASSERT_TRUE(FillPlainList(paths, &list));
+      const std::vector<std::string> filled = rows_of(list);
+      list.ResetContent();
+      for (const std::string& path : paths) list.AddString(path);
+      EXPECT_EQ(filled, rows_of(list));
+      EXPECT_NE(filled, by_bytes);
+
+      list.ResetContent();
+      list.AddString("a.txt");
+      EXPECT_TRUE(list.AddStrings(paths));
+      const std::vector<std::string> added_to_a_row = rows_of(list);
+      list.ResetContent();
+      list.AddString("a.txt");
+      for (const std::string& path : paths) list.AddString(path);
+      EXPECT_EQ(added_to_a_row, rows_of(list));
+    }
+    platform::ListBox unsorted;
+    ASSERT_TRUE(unsorted.Create(0, {0, 0, 100, 100}, dialog, 2001));
+    EXPECT_TRUE(unsorted.AddStrings(names));
+    EXPECT_EQ(rows_of(unsorted), names);
+  });
+}
+
 TEST(MainDialog, AboutItemOpensTheAboutBoxWhichClosesWithOk) {
   MainDialog dialog;
   std::string about_caption;
@@ -226,6 +276,47 @@ ORVIK_CHILD_PROCESS(click_rows_in_own_folder) {
     check(std::count(files.begin(), files.end(), folder + "beta" + sep) == 1, "folder row without separator");
   });
   return failures;
+}
+
+// In the child: the plain list shows the program's folder in the order that
+// a sorting list filled row by row with the same listing shows.
+ORVIK_CHILD_PROCESS(rows_in_sorting_list_order) {
+  MainDialog dialog;
+  int failures = 0;
+  run_dialog(dialog, [&] {
+    platform::ListBox probe;
+    const std::vector<std::string> shown = rows_of(plain_list_of(dialog, probe));
+    platform::ListBox oracle;
+    if (!oracle.Create(platform::kListSort, {0, 0, 100, 100}, dialog, 2000)) {
+      std::cerr << "child: no list to compare with\n";
+      ++failures;
+      return;
+    }
+    for (const std::string& path : dialog.Files()) oracle.AddString(path);
+    const std::vector<std::string> expected = rows_of(oracle);
+    FileList by_bytes = dialog.Files();
+    std::sort(by_bytes.begin(), by_bytes.end());
+    if (shown != expected) {
+      std::cerr << "child: shown " << join_with(shown, ' ') << "\nchild: expected " << join_with(expected, ' ') << '\n';
+      ++failures;
+    }
+    if (shown.size() != names_sorting_unlike_bytes().size() + 1 || shown == by_bytes) {
+      std::cerr << "child: the folder does not hold names that sort unlike their bytes: " << join_with(shown, ' ')
+                << '\n';
+      ++failures;
+    }
+  });
+  return failures;
+}
+
+TEST(MainDialog, PlainListSortsAFolderAsASortingListDoes) {
+  testing::TempFolder tmp;
+  // Not through write_file, which would take the trail byte 0x5C of ソ and
+  // 表 for a separator.
+  for (const std::string& name : names_sorting_unlike_bytes()) {
+    ASSERT_TRUE(testing::write_native_file(tmp.path() + platform::kPathSeparator + name, "x"));
+  }
+  EXPECT_EQ(testing::run_child_copy(tmp.path(), "orvik-under-test", "rows_in_sorting_list_order"), 0);
 }
 
 TEST(MainDialog, FieldShowsTheClickedRowWhenListingAndSortDiffer) {

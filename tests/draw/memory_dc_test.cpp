@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <memory>
 #include <regex>
 #include <sstream>
 
@@ -74,6 +75,20 @@ TEST(MemoryDC, ReleaseAndReuse) {
   EXPECT_EQ(field32(dc.Info(), 20), 24u);
 }
 
+TEST(MemoryDC, DestroyedThroughTheBaseDestroysTheDerivedPart) {
+  struct Counted final : Memory_DC {
+    explicit Counted(int& destroyed) : destroyed_(destroyed) {}
+    ~Counted() { ++destroyed_; }
+    int& destroyed_;
+  };
+  int destroyed = 0;
+  {
+    std::unique_ptr<Memory_DC> surface = std::make_unique<Counted>(destroyed);
+    ASSERT_TRUE(surface->CreateSurface({4, 4}, 24));
+  }
+  EXPECT_EQ(destroyed, 1);
+}
+
 TEST(MemoryDC, FillBytesWritesTheLowByteEverywhere) {
   Memory_DC dc;
   ASSERT_TRUE(dc.CreateSurface({10, 3}, 24));
@@ -130,6 +145,74 @@ TEST(MemoryDC, DrawOf32BitsBlendsByPixelAlpha) {
   EXPECT_EQ(target.at(1, 3), platform::rgb(255, 0, 0));
   EXPECT_EQ(target.at(2, 0), platform::rgb(100, 100, 100));
   EXPECT_EQ(target.at(3, 3), platform::rgb(100, 100, 100));
+}
+
+TEST(MemoryDC, DrawAppliesTheRasterOperation) {
+  // Channels chosen so that every operation gives its own answer.
+  constexpr platform::Colour kSource = platform::rgb(0xC3, 0x5A, 0x0F), kTarget = platform::rgb(0x96, 0xA5, 0xF0);
+  struct Case {
+    const char* name;
+    std::uint32_t rop;
+    platform::Colour expected;
+  } cases[] = {
+      {"SRCCOPY", platform::kSrcCopy, kSource},
+      {"SRCAND", 0x008800C6, platform::rgb(0x82, 0x00, 0x00)},
+      {"SRCPAINT", 0x00EE0086, platform::rgb(0xD7, 0xFF, 0xFF)},
+      {"SRCINVERT", 0x00660046, platform::rgb(0x55, 0xFF, 0xFF)},
+      {"NOTSRCCOPY", 0x00330008, platform::rgb(0x3C, 0xA5, 0xF0)},
+      {"DSTINVERT", 0x00550009, platform::rgb(0x69, 0x5A, 0x0F)},
+  };
+  for (const Case& c : cases) {
+    Memory_DC source;
+    ASSERT_TRUE(source.CreateSurface({4, 4}, 24));
+    source.SurfaceDC()->fill_rect({0, 0, 4, 4}, kSource);
+    Surface target(8, 4);
+    target.dc().fill_rect({0, 0, 8, 4}, kTarget);
+    EXPECT_TRUE(source.Draw(target.dc(), {0, 0, 4, 4}, c.rop)) << c.name;
+    EXPECT_EQ(target.count_of(c.expected), 16) << c.name;
+    EXPECT_EQ(target.count_of(kTarget), 16) << c.name << ": beside the box the target stays";
+  }
+}
+
+TEST(MemoryDC, DrawLeavesTheTargetInHalftoneMode) {
+  // Read back from the target's own context. Pixels cannot show the mode
+  // under Wine, whose halftone reduction drops pixels as colour on colour
+  // does (the Linux backend's averaging is held by its own test).
+  struct Case {
+    int bits;
+    platform::StretchMode before, after;
+  } cases[] = {
+      {24, platform::StretchMode::BlackOnWhite, platform::StretchMode::Halftone},
+      {24, platform::StretchMode::ColorOnColor, platform::StretchMode::Halftone},
+      {32, platform::StretchMode::ColorOnColor, platform::StretchMode::ColorOnColor},  // blended, not stretched
+  };
+  for (const Case& c : cases) {
+    Memory_DC source;
+    ASSERT_TRUE(source.CreateSurface({16, 8}, c.bits));
+    Surface target(4, 2);
+    target.dc().set_stretch_mode(c.before);
+    EXPECT_TRUE(source.Draw(target.dc(), {0, 0, 4, 2}, platform::kSrcCopy));
+    EXPECT_EQ(target.dc().set_stretch_mode(c.before), c.after)
+        << c.bits << " bits, mode " << static_cast<int>(c.before) << " before";
+  }
+}
+
+TEST(MemoryDC, DrawReductionKeepsThinDarkLinesFromBlackeningTheRow) {
+  // One black column in every four on white, reduced four times into a
+  // fresh target, whose mode is black on white until Draw sets it: that
+  // mode would keep the black. Halftone gives light grey on Windows and
+  // Linux; Wine's keeps the first column of four, white.
+  for (const std::int32_t phase : {1, 2}) {
+    Memory_DC source;
+    ASSERT_TRUE(source.CreateSurface({16, 8}, 24));
+    source.FillBytes(255);
+    for (std::int32_t x = phase; x < 16; x += 4) source.SurfaceDC()->fill_rect({x, 0, x + 1, 8}, 0);
+    Surface target(4, 2);
+    EXPECT_TRUE(source.Draw(target.dc(), {0, 0, 4, 2}, platform::kSrcCopy));
+    for (std::int32_t y = 0; y < 2; ++y)
+      for (std::int32_t x = 0; x < 4; ++x)
+        EXPECT_GE(platform::green_of(target.at(x, y)), 128u) << "phase " << phase << ", at " << x << "," << y;
+  }
 }
 
 // A target whose blits fail, to see the messages Draw writes.

@@ -4,8 +4,10 @@
 
 #include <filesystem>
 
+#include "files/multibyte.h"
 #include "files/path_primitives.h"
 #include "platform/separator.h"
+#include "support/code_page_scope.h"
 #include "support/program_run.h"
 #include "support/temp_folder.h"
 
@@ -46,6 +48,40 @@ TEST(CreateFolders, ChainsOfFolders) {
     for (const std::string& folder : c.then_folders) EXPECT_TRUE(is_folder(tmp.at(folder))) << folder;
   }
   EXPECT_FALSE(is_folder(tmp.at("file.txt/sub")));
+}
+
+// In Shift-JIS the trail byte of 表, ソ and 能 is 0x5C: it belongs to its
+// character and never separates, wherever the character stands.
+TEST(CreateFolders, ATrailByteIsNoSeparator) {
+  const testing::CodePageScope code_page(kCodePageShiftJis);
+  const struct {
+    const char* what;
+    std::string character;
+  } characters[] = {{"表", "\x95\x5C"}, {"ソ", "\x83\x5C"}, {"能", "\x94\x5C"}};
+  for (const auto& c : characters) {
+    SCOPED_TRACE(c.what);
+    const std::string lead_only = c.character.substr(0, 1);
+    const struct {
+      std::string path;  // relative to the test folder
+      std::vector<std::string> then_folders;
+    } cases[] = {
+        {c.character + kSep + "x", {c.character, c.character + kSep + "x"}},
+        {c.character, {c.character}},
+        {c.character + kSep, {c.character}},
+        {std::string("a") + kForeign + c.character + kForeign + c.character + "b" + kForeign,
+         {"a", "a" + std::string(1, kSep) + c.character, "a" + std::string(1, kSep) + c.character + kSep + c.character + "b"}},
+    };
+    for (const auto& row : cases) {
+      SCOPED_TRACE(row.path);
+      TempFolder tmp;
+      EXPECT_TRUE(create_folders(tmp.path() + kSep + row.path));
+      for (const std::string& folder : row.then_folders) {
+        EXPECT_TRUE(is_folder(tmp.path() + kSep + folder)) << folder;
+      }
+      EXPECT_FALSE(std::filesystem::exists(testing::native_path(tmp.path() + kSep + lead_only)));
+      EXPECT_FALSE(std::filesystem::exists(testing::native_path(tmp.path() + kSep + "a" + kSep + lead_only)));
+    }
+  }
 }
 
 TEST(CreateFolders, NetworkPathsNeverCreateTheirServerOrShare) {

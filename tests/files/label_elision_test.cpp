@@ -141,6 +141,35 @@ TEST(LabelElision, TrailByteBackslashCutsButNeverSplitsTheName) {
   }
 }
 
+// Separators set aside at the end come back one at a time until the label
+// ends in one: a backslash after a lone lead byte is taken as its trail
+// byte, so a second follows when two were set aside.
+TEST(LabelElision, SeparatorsComeBackAfterALoneLeadByte) {
+  struct Case {
+    int code_page;
+    std::string path;
+    char sep;
+    std::uint32_t max;
+    std::string label;
+  } const cases[] = {
+      {kCodePageShiftJis, "\x81\x2F\x2F", '\\', 30, "\x81\x5C\x5C"},
+      {kCodePageShiftJis, "\x81\x2F\x2F\x2F", '\\', 30, "\x81\x5C\x5C"},
+      {kCodePageShiftJis, "\x81\x2F", '\\', 30, "\x81\x5C"},
+      {kCodePageShiftJis, "\x81\x2F\x2F", '/', 30, "\x81/"},
+      {kCodePageShiftJis, "\x81\x2F\x2F", '\\', 0, "\x81\x5C\x5C"},
+      {kCodePageUtf8, "\x81\x2F\x2F", '\\', 30, "\x81\x5C"},
+      // A truncated UTF-8 character takes no separator into it.
+      {kCodePageUtf8, "\xE3\x81\x2F\x2F", '\\', 30, "\xE3\x81\x5C"},
+      // Elided first, then the separators come back.
+      {kCodePageShiftJis, "C:\\aaaa\\bbbb\\cccc\\dd\x95//", '\\', 20, "C:\\aaaa\\...\\dd\x95\\\\"},
+  };
+  for (const auto& c : cases) {
+    CodePageScope scope(c.code_page);
+    EXPECT_EQ(elide_path(c.path, c.max, c.sep), c.label)
+        << ::testing::PrintToString(c.path) << " budget " << c.max << " cp " << c.code_page;
+  }
+}
+
 TEST(LabelElision, InsertsThePlatformSeparatorByDefault) {
   const std::string sep(1, platform::kPathSeparator);
   EXPECT_EQ(elide_path("C:\\Users\\user\\Documents\\reports\\2024\\summary.xlsx", 30),

@@ -7,6 +7,7 @@
 #include "files/path_primitives.h"
 #include "files/system_folders.h"
 #include "platform/separator.h"
+#include "platform/user_account.h"
 #include "support/probe_program.h"
 #include "support/temp_folder.h"
 
@@ -17,25 +18,39 @@ using namespace orvik::testing;
 
 const char kSep = platform::kPathSeparator;
 
+// Only on Windows does "Windows" name the system folder; elsewhere the
+// path stays as it is.
 TEST(TempFolder, InsideTheSystemFolderMovesToTheSharedFolder) {
+  const bool on_windows = kSep == '\\';
   const std::string shared = special_folder(kCommonDocuments);
   ASSERT_FALSE(shared.empty());
   EXPECT_TRUE(folder_exists(shared.c_str()));
-  const std::string moved = shared + kSep + "Temp" + kSep + "Temp";
-  EXPECT_EQ(shared_temp_folder(), moved);
   const struct {
     const char* queried;
-    std::string expected;
+    bool moves_on_windows;
   } cases[] = {
-      {"C:\\WINDOWS\\TEMP\\", moved},
-      {"C:\\Windows\\Temp\\", moved},
-      {"C:\\Users\\windowsfan\\AppData\\Local\\Temp\\", moved},
-      {"/home/WiNdOwS/.cache/", moved},
-      {"C:\\Users\\user\\AppData\\Local\\Temp\\", "C:\\Users\\user\\AppData\\Local\\Temp\\"},
-      {"C:\\Users\\Window\\Temp\\", "C:\\Users\\Window\\Temp\\"},
-      {"/home/user/.cache/", "/home/user/.cache/"},
+      {"C:\\WINDOWS\\TEMP\\", true},
+      {"C:\\Windows\\Temp\\", true},
+      {"C:\\Users\\windowsfan\\AppData\\Local\\Temp\\", true},
+      {"/home/WiNdOwS/.cache/", true},
+      {"C:\\Users\\user\\AppData\\Local\\Temp\\", false},
+      {"C:\\Users\\Window\\Temp\\", false},
+      {"/home/user/.cache/", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(temp_folder_from(c.queried), c.expected) << c.queried;
+  for (const auto& c : cases) {
+    const std::string expected = c.moves_on_windows && on_windows ? shared_temp_folder() : c.queried;
+    EXPECT_EQ(temp_folder_from(c.queried), expected) << c.queried;
+  }
+}
+
+// One folder of the user's own below the shared one, so that what one user
+// made there keeps no other user out (users without an account are named
+// by the environment: see the two-user tests of the Linux build).
+TEST(TempFolder, TheSharedStandInIsTheUsers) {
+  const std::string shared = special_folder(kCommonDocuments);
+  const std::string account = platform::account_user_name();
+  const std::string user = account.empty() ? "___" : account;
+  EXPECT_EQ(shared_temp_folder(), shared + kSep + user + kSep + "Temp" + kSep + "Temp");
 }
 
 TEST(TempFolder, IsThePlatformsTemporaryFolder) {

@@ -66,6 +66,37 @@ TEST(OwnerDrawDelivery, DialogBindsItsOwnerDrawnListsAndClicksShowTheRowsPath) {
   dialog.DoModal();
 }
 
+// The control's rows and the store go together, in both item lists and
+// through both ways of emptying them.
+TEST(OwnerDrawDelivery, ResettingEmptiesTheControlAsWellAsTheStore) {
+  MainDialog dialog;
+  testing::when_shown([&] {
+    const auto check = [](auto& list, bool through_delete_all) {
+      for (const char* path : {"/r/one", "/r/two", "/r/three"}) list.AddRow(path, path, "");
+      ASSERT_EQ(list.GetCount(), list.RowCount());
+      ASSERT_GE(list.GetCount(), 3);
+      EXPECT_TRUE(through_delete_all ? list.DeleteAllRows() : list.ResetRows());
+      EXPECT_EQ(list.GetCount(), 0);
+      EXPECT_EQ(list.RowCount(), 0);
+      list.AddRow("/r/again", "again", "");
+      EXPECT_EQ(list.GetCount(), 1);
+      EXPECT_EQ(list.GetPath(0), "/r/again");
+      list.ResetRows();
+    };
+    for (const bool through_delete_all : {false, true}) {
+      SCOPED_TRACE(through_delete_all ? "DeleteAllRows" : "ResetRows");
+      {
+        SCOPED_TRACE("item list");
+        check(dialog.ItemList(), through_delete_all);
+      }
+      SCOPED_TRACE("drop list");
+      check(dialog.DropList(), through_delete_all);
+    }
+    dialog.EndDialog(platform::kIdCancel);
+  });
+  dialog.DoModal();
+}
+
 }  // namespace
 }  // namespace orvik
 

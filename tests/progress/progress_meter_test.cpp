@@ -123,6 +123,95 @@ TEST_F(ProgressMeterTest, FirstPaintWaitsAHundredMillisecondsAfterConstruction) 
   });
 }
 
+// Painted by one meter, then a second meter starts later: the second one's
+// first paint waits a hundred milliseconds after its own construction, not
+// after the first meter's last paint.
+TEST_F(ProgressMeterTest, ANewMeterAfterOneThatShowedWaitsFromItsOwnStart) {
+  with_dialog([&](MainDialog &dialog) {
+    const std::string title = dialog.GetWindowText();
+    {
+      ProgressMeter first("first ...", 40);
+      now += 100;
+      ASSERT_TRUE(first.SetPos(10));
+      ASSERT_NE(dialog.GetWindowText(), title);
+    }
+    EXPECT_EQ(progress_totals().lastPaint, 0);
+    now += 500;
+    ProgressMeter second("second ...", 40);
+    now += 50;
+    EXPECT_TRUE(second.SetPos(10));
+    EXPECT_EQ(dialog.GetWindowText(), title);
+    now += 50;
+    EXPECT_TRUE(second.SetPos(11));
+    EXPECT_EQ(dialog.GetWindowText().rfind(title + "    second ...  ( 11 / 40 )", 0), 0u) << dialog.GetWindowText();
+  });
+}
+
+// Each SetTotal puts the meter's new total in place of its old one in the
+// shared total; a refused one changes nothing.
+TEST_F(ProgressMeterTest, SetTotalReplacesTheMetersShareOfTheSharedTotal) {
+  ProgressMeter outer("outer", 40);
+  ProgressMeter inner("inner", 20);
+  struct Case {
+    std::uint32_t n;
+    bool accepted;
+    std::uint32_t total;
+    const char *shared;
+  } const cases[] = {
+      {30, true, 30, "( 0 / 70 )"},
+      {30, true, 30, "( 0 / 70 )"},
+      {10, true, 10, "( 0 / 50 )"},
+      {9, false, 10, "( 0 / 50 )"},
+      {0, false, 10, "( 0 / 50 )"},
+      {1000, true, 1000, "( 0 / 1040 )"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.n);
+    EXPECT_EQ(inner.SetTotal(c.n), c.accepted);
+    EXPECT_EQ(inner.GetTotal(), c.total);
+    EXPECT_EQ(inner.GlobalCountText(), c.shared);
+  }
+  EXPECT_EQ(outer.GetTotal(), 40u);
+}
+
+// The fractions are 0 whenever there is nothing to divide by or the count
+// has run past its total, and never beyond 1.
+TEST_F(ProgressMeterTest, FractionsAreZeroWithoutATotalOrPastIt) {
+  struct Case {
+    const char *name;
+    std::uint32_t total;
+    std::function<void(ProgressMeter &)> run;
+    double fraction;
+    std::uint32_t of_25;
+    double global_fraction;
+    std::uint32_t global_of_25;
+  } const cases[] = {
+      {"no total", 3, [](ProgressMeter &) {}, 0, 0, 0, 0},
+      {"at the total", 10, [](ProgressMeter &m) { m.SetPos(10); }, 1, 25, 1, 25},
+      {"total lowered below the position", 40,
+       [](ProgressMeter &m) {
+         m.SetPos(30);
+         m.SetTotal(20);
+       },
+       0, 0, 0, 0},
+      {"stepped past the total", 10,
+       [](ProgressMeter &m) {
+         for (int i = 0; i < 12; ++i) m.Step();
+       },
+       0.1, 2, 0, 0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    progress_totals() = ProgressTotals{};
+    ProgressMeter meter("m", c.total);
+    c.run(meter);
+    EXPECT_DOUBLE_EQ(meter.Fraction(), c.fraction);
+    EXPECT_EQ(meter.FractionOf(25), c.of_25);
+    EXPECT_DOUBLE_EQ(meter.GlobalFraction(), c.global_fraction);
+    EXPECT_EQ(meter.GlobalFractionOf(25), c.global_of_25);
+  }
+}
+
 TEST_F(ProgressMeterTest, NestedMetersShareTheirCounts) {
   ProgressMeter outer("outer", 40);
   EXPECT_EQ(outer.GlobalCountText(), "( 0 / 40 )");

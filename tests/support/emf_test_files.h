@@ -13,12 +13,13 @@ namespace orvik::testing {
 
 using platform::emf::RecordBuilder;
 
-// Header, `records`, EOF; the picture's bounds are 0,0 to size − 1, so
-// that playing into {0, 0, size} maps reference pixels one to one.
+// Header, `records`, EOF; the picture's bounds are 0,0 to size, one pixel
+// past the picture, so that its frame (which ends at the bounds' last
+// pixel) maps reference pixels one to one when played into {0, 0, size}.
 inline std::vector<std::uint8_t> emf_file(std::vector<RecordBuilder> records, platform::Size size = {100, 100},
                                           std::uint16_t handles = 8) {
   platform::emf::RecordWriter writer;
-  writer.include({0, 0, size.width - 1, size.height - 1});
+  writer.include({0, 0, size.width, size.height});
   for (RecordBuilder& r : records) writer.add(std::move(r));
   return writer.finish(handles);
 }

@@ -135,5 +135,52 @@ TEST(SweepList, MoveDestinationsStayWithTheirEntries) {
   EXPECT_EQ(file_bytes(kept), "kept");
 }
 
+// A source that cannot be copied (a folder, which the removal pass would
+// otherwise take as an empty one) stays, and so does the file at its
+// destination.
+TEST(SweepList, AFailedCopyKeepsTheSourceAndTheOldDestination) {
+  TempFolder root;
+  const std::string source = root.make_folder("empty");
+  const std::string destination = root.write_file("out/moved.txt", "old");
+  {
+    SweepList list;
+    list.AddMove(source, destination);
+  }
+  EXPECT_TRUE(present(source));
+  EXPECT_EQ(file_bytes(destination), "old");
+}
+
+// A copy pass forgets the destinations it handled: a later pass, or an
+// entry added after it at the same index, copies nothing.
+TEST(SweepList, ACopyPassForgetsItsDestinations) {
+  struct Case {
+    const char* name;
+    bool remove_between;  // run the removal pass before the next entry
+    const char* later_entry;  // added after the first copy; "" for none
+  } const cases[] = {
+      {"the copy pass run again", false, ""},
+      {"a plain entry at the copied one's index", true, "later.txt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder root;
+    root.make_folder("out");
+    const std::string source = root.write_file("src.txt", "first");
+    const std::string destination = root.at("out/moved.txt");
+    {
+      SweepList list;
+      list.AddMove(source, destination);
+      EXPECT_TRUE(list.CopyPending());
+      EXPECT_EQ(file_bytes(destination), "first");
+      if (c.remove_between) {
+        EXPECT_TRUE(list.RemovePending());
+      }
+      root.write_file("src.txt", "second");
+      if (*c.later_entry != '\0') list.Add(root.write_file(c.later_entry, "later"));
+    }
+    EXPECT_EQ(file_bytes(destination), "first");
+  }
+}
+
 }  // namespace
 }  // namespace orvik

@@ -60,6 +60,61 @@ TEST(MatchesPattern, Table) {
   }
 }
 
+// Two and three stars, with and without one at either end: each piece is
+// looked for after the previous piece's first occurrence, and only an end
+// without a star ties the name's start or end to a piece.
+TEST(MatchesPattern, SeveralStarsTable) {
+  const MatchCase cases[] = {
+      {"d/a", "*a*", true},
+      {"d/bab", "*a*", true},
+      {"d/b", "*a*", false},
+      {"d/xaby", "*ab*", true},
+      {"d/xa_by", "*ab*", false},
+      {"d/ab", "a*b*", true},
+      {"d/axbz", "a*b*", true},
+      {"d/xab", "a*b*", false},
+      {"d/ba", "a*b*", false},
+      {"d/xab", "*a*b", true},
+      {"d/abx", "*a*b", false},
+      {"d/ba", "*a*b", false},
+      {"d/abc", "a*b*c", true},
+      {"d/aXbYc", "a*b*c", true},
+      {"d/abcc", "a*b*c", true},
+      {"d/acb", "a*b*c", false},
+      {"d/abcx", "a*b*c", false},
+      {"d/aa", "a*a*a", false},
+      {"d/aaa", "a*a*a", true},
+      {"d/bab", "*b*ab", true},
+      {"d/ab", "*b*ab", false},
+      {"d/abb", "*ab*b", true},
+      {"d/ab", "*ab*b", false},
+      {"d/ab", "*a*b*", true},
+      {"d/ba", "*a*b*", false},
+      {"d/a.b.c", "*.*.*", true},
+      {"d/a.b", "*.*.*", false},
+      {"d/..", "*.*.*", true},
+      {"d/abc", "a*b*c*", true},
+      {"d/abcd", "a*b*c*", true},
+      {"d/xabc", "a*b*c*", false},
+      {"d/xaybzc", "*a*b*c", true},
+      {"d/abcx", "*a*b*c", false},
+      {"d/text.txt", "t*x*t", true},
+      {"d/tx", "t*x*t", false},
+      {"d/0315_14.TXT", "*_*.txt", true},
+      {"d/0315.txt", "*_*.txt", false},
+      {"d/bab", "**a**", true},
+      {"d/xaybz", "*a**b*", true},
+      {"d/aab", "a*ab", true},
+      {"d/aba", "ab*ba", false},
+      // One piece without stars is tied at both ends, even where the name
+      // runs on between them.
+      {"d/aaa", "aa", true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MatchesPattern(c.path, c.pattern), c.matches) << c.path << " with " << c.pattern;
+  }
+}
+
 TEST(MatchesPattern, TrailBytesAreNotLetters) {
   const testing::CodePageScope shift_jis(kCodePageShiftJis);
   // "ア" is 83 41: its trail byte is the code of 'A', yet it is no letter,

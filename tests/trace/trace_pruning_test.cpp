@@ -89,5 +89,15 @@ TEST_F(FilesToPruneTest, NothingToScheduleAnswersTrue) {
   EXPECT_TRUE(fs::exists(root.at("young.txt")));
 }
 
+// Scheduled files stay until the process ends.
+TEST_F(FilesToPruneTest, SchedulingAnythingAnswersFalse) {
+  const std::pair<const char*, int> cases[] = {{"old.txt", 10}, {".log", 10}, {"young.txt", 0}};
+  for (const auto& [name, days] : cases) {
+    EXPECT_FALSE(PruneOldFiles(root.at(name).c_str(), days)) << name << " " << days;
+  }
+  EXPECT_TRUE(PruneOldFiles(root.at("read_only_old.txt").c_str(), 10));
+  for (const char* name : {"old.txt", "old.log", "young.txt"}) EXPECT_TRUE(fs::exists(root.at(name))) << name;
+}
+
 }  // namespace
 }  // namespace orvik

@@ -2,6 +2,7 @@
 // and the default handlers.
 #include "platform/dialog.h"
 
+#include "platform/application.h"
 #include "platform/control_binding.h"
 
 namespace orvik::platform {
@@ -17,6 +18,15 @@ void DataExchange::Control(int id, Window& object) {
 void Dialog::ReleaseBoundControls() {
   for (Window* object : bound_) unbind_control(object->Detach());
   bound_.clear();
+}
+
+// A dialog made without a parent is owned by the main window, as the old
+// framework arranged it; otherwise it would stay open beside a main window
+// that still takes clicks.
+NativeWindow Dialog::OwnerWindow() const {
+  const Window* owner = parent_ != nullptr ? parent_ : main_window();
+  if (owner == nullptr || owner == this || !owner->HasWindow()) return nullptr;
+  return owner->Handle();
 }
 
 bool Dialog::UpdateData(bool save) {

@@ -2,19 +2,28 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 
 #include "platform/emf/emf_records.h"
 
 namespace orvik::platform::emf {
 namespace {
 
-// Device pixels to hundredths of a millimetre on the reference device.
-std::int32_t to_frame(std::int64_t pixels, std::int32_t millimetres, std::int32_t device) {
-  return static_cast<std::int32_t>(std::llround(static_cast<double>(pixels) * millimetres * 100 / device));
+// Where the EOF record's (empty) palette would start: after its two counts.
+constexpr std::uint32_t kEofPaletteOffset = 16;
+
+// Device pixels to hundredths of a millimetre. Wine's GDI overflows 32
+// bits here for pictures wider than about 80,000 pixels; this does not.
+std::int32_t to_frame(std::int32_t pixels, std::int32_t millimetres, std::int32_t device) {
+  return static_cast<std::int32_t>(std::int64_t{pixels} * millimetres * 100 / device);
 }
 
 }  // namespace
+
+Rect frame_of_bounds(const Rect& bounds, Size device, Size millimetres) {
+  return {to_frame(bounds.left, millimetres.width, device.width), to_frame(bounds.top, millimetres.height, device.height),
+          to_frame(bounds.right, millimetres.width, device.width),
+          to_frame(bounds.bottom, millimetres.height, device.height)};
+}
 
 RecordBuilder::RecordBuilder(std::uint32_t type) { u32(type).u32(0); }
 
@@ -63,14 +72,10 @@ std::vector<std::uint8_t> RecordWriter::finish(std::uint16_t handles) const {
   // An empty picture has GDI's empty bounds; its frame is empty too.
   const Rect bounds = bounds_.value_or(Rect{0, 0, -1, -1});
   const Size px = kReferencePixels, mm = kReferenceMillimetres;
-  // The frame covers the bounds' pixels whole: the right and bottom edges
-  // of the last pixel column and row.
-  const Rect frame{to_frame(bounds.left, mm.width, px.width), to_frame(bounds.top, mm.height, px.height),
-                   to_frame(std::int64_t{bounds.right} + 1, mm.width, px.width),
-                   to_frame(std::int64_t{bounds.bottom} + 1, mm.height, px.height)};
+  const Rect frame = frame_of_bounds(bounds, px, mm);
 
   RecordBuilder eof(kEof);
-  eof.u32(0).u32(0).u32(kEofSize);
+  eof.u32(0).u32(kEofPaletteOffset).u32(kEofSize);
   const std::size_t total = kHeaderSize + body_.size() + kEofSize;
 
   RecordBuilder header(kHeader);

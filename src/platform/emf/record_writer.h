@@ -17,6 +17,12 @@ namespace orvik::platform::emf {
 inline constexpr Size kReferencePixels{1920, 1440};
 inline constexpr Size kReferenceMillimetres{508, 381};
 
+// The picture frame GDI writes for inclusive device bounds when the
+// recording was given none: each edge in hundredths of a millimetre,
+// truncated toward zero, so the frame is inclusive as the bounds are.
+// Both device sizes must be positive.
+Rect frame_of_bounds(const Rect& bounds, Size device, Size millimetres);
+
 class RecordBuilder {
  public:
   explicit RecordBuilder(std::uint32_t type);

@@ -9,6 +9,7 @@
 
 #include "platform/common/open_mode.h"
 #include "platform/posix/descriptor.h"
+#include "platform/posix/open_folder_handle.h"
 
 namespace orvik::platform {
 namespace {
@@ -30,6 +31,23 @@ int open_flags(const OpenMode& mode) {
   return flags;
 }
 
+int open_retrying(int folder, const char* path, int flags) {
+  int fd;
+  do {
+    fd = ::openat(folder, path, flags, kUserOnly);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+// What the open met in the file's place and must not use: a link, or a
+// FIFO with no reader.
+bool lasting_refusal(int error) { return error == ELOOP || error == ENXIO; }
+
+bool users_regular_file(int fd) {
+  struct stat st {};
+  return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+}
+
 }  // namespace
 
 struct FileStream::Handle {
@@ -41,13 +59,27 @@ FileStream::FileStream() = default;
 FileStream::FileStream(const std::string& path, const char* mode) {
   const OpenMode parsed = parse_open_mode(mode);
   if (!parsed.valid || path.empty()) return;
-  int fd;
-  do {
-    fd = ::open(path.c_str(), open_flags(parsed), kUserOnly);
-  } while (fd < 0 && errno == EINTR);
+  const int fd = open_retrying(AT_FDCWD, path.c_str(), open_flags(parsed));
   if (fd < 0) return;
   handle_ = std::make_unique<Handle>();
   handle_->fd = posix::Descriptor(fd);
+}
+
+FileStream::FileStream(const OpenFolder& folder, const std::string& name, const char* mode) {
+  const OpenMode parsed = parse_open_mode(mode);
+  if (!parsed.valid || !folder.sound() || name.empty() || name.find('/') != std::string::npos) return;
+  posix::Descriptor fd(open_retrying(folder.handle()->fd.get(), name.c_str(),
+                                     open_flags(parsed) | O_NOFOLLOW | O_NONBLOCK));
+  if (!fd.valid()) {
+    refused_ = lasting_refusal(errno);
+    return;
+  }
+  if (!users_regular_file(fd.get())) {
+    refused_ = true;
+    return;
+  }
+  handle_ = std::make_unique<Handle>();
+  handle_->fd = std::move(fd);
 }
 
 FileStream::~FileStream() = default;
@@ -63,6 +95,15 @@ bool FileStream::lock() {
   int result;
   do {
     result = ::flock(handle_->fd.get(), LOCK_EX);
+  } while (result != 0 && errno == EINTR);
+  return result == 0;
+}
+
+bool FileStream::try_lock() {
+  if (!handle_) return false;
+  int result;
+  do {
+    result = ::flock(handle_->fd.get(), LOCK_EX | LOCK_NB);
   } while (result != 0 && errno == EINTR);
   return result == 0;
 }

@@ -67,9 +67,8 @@ int Dialog::DoModal() {
   if (!qt::toolkit_ready()) return -1;
   const auto layout = qt::dialog_template(template_id_);
   if (!layout) return -1;
-  QWidget* owner = parent_ != nullptr ? static_cast<QWidget*>(parent_->Handle()) : nullptr;
   state_ = std::make_unique<State>();
-  state_->window = std::make_unique<qt::TemplateDialog>(*layout, *this, owner);
+  state_->window = std::make_unique<qt::TemplateDialog>(*layout, *this, static_cast<QWidget*>(OwnerWindow()));
   Attach(state_->window.get());
   // The template's controls exist now; initialisation runs before the
   // dialog is shown, as it does for WM_INITDIALOG.

@@ -1,6 +1,9 @@
 #include "platform/list_box.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
+
+#include <cmath>
 
 #include <memory>
 #include <unordered_map>
@@ -57,6 +60,13 @@ bool ListBox::AddString(const std::string& text) {
   if (v == nullptr) return false;
   v->rows().add(text);
   return true;
+}
+
+// While redrawing is off the rows sort once, when it is switched on again.
+bool ListBox::AddStrings(const std::vector<std::string>& texts) {
+  bool added = true;
+  for (const std::string& text : texts) added = AddString(text) && added;
+  return added;
 }
 
 bool ListBox::ResetContent() {
@@ -123,16 +133,19 @@ void ListBox::SetRedraw(bool redraw) {
 
 // A text's width is the sum of its characters' advances, as the Windows
 // text extent is (no kerning), which also spares shaping every row: the
-// advance of each character is asked of the font once.
+// advance of each character is asked of the font once. The advances are
+// fractional and summed unrounded, so a long row is not measured short of
+// the width it is drawn at.
 struct ListFontMeasure::Context {
-  explicit Context(const QFont& font) : metrics(font) {}
-  int advance(char32_t c) {
-    auto [at, added] = advances.try_emplace(c, 0);
-    if (added) at->second = metrics.horizontalAdvance(QString::fromUcs4(&c, 1));
+  explicit Context(const QFont& font) : metrics(font), fractional(font) {}
+  qreal advance(char32_t c) {
+    auto [at, added] = advances.try_emplace(c, 0.0);
+    if (added) at->second = fractional.horizontalAdvance(QString::fromUcs4(&c, 1));
     return at->second;
   }
   QFontMetrics metrics;
-  std::unordered_map<char32_t, int> advances;
+  QFontMetricsF fractional;
+  std::unordered_map<char32_t, qreal> advances;
 };
 
 ListFontMeasure::ListFontMeasure(const ListBox& list) {
@@ -147,9 +160,9 @@ int ListFontMeasure::TextHeight(const std::string&) const {
 
 int ListFontMeasure::TextWidth(const std::string& text) const {
   if (!context_) return 0;
-  int width = 0;
+  qreal width = 0;
   for (char32_t c : qt::to_qstring(text).toUcs4()) width += context_->advance(c);
-  return width;
+  return static_cast<int>(std::ceil(width));
 }
 
 }  // namespace orvik::platform

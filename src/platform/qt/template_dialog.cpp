@@ -127,8 +127,14 @@ void TemplateDialog::add_menu_item(QAction* action) { menu_items_.push_back(acti
 void TemplateDialog::reject() { owner_.OnCancel(); }
 
 // Enter presses the focused push button, else the template's default button
-// even when it is hidden, as the Windows dialog manager does.
+// even when it is hidden, as the Windows dialog manager does. Shift+F10 asks
+// for the context menu, as the Menu key does.
 void TemplateDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier && !menu_items_.isEmpty()) {
+    open_menu(keyboard_menu_position());
+    event->accept();
+    return;
+  }
   if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
     QDialog::keyPressEvent(event);
     return;
@@ -145,11 +151,17 @@ void TemplateDialog::keyPressEvent(QKeyEvent* event) {
   event->accept();
 }
 
+// The Menu key reaches here as a keyboard context menu event; the position
+// it carries is the pointer's or the screen's edge, so it is not used.
 void TemplateDialog::contextMenuEvent(QContextMenuEvent* event) {
   if (menu_items_.isEmpty()) {
     QDialog::contextMenuEvent(event);
     return;
   }
+  open_menu(event->reason() == QContextMenuEvent::Keyboard ? keyboard_menu_position() : event->globalPos());
+}
+
+void TemplateDialog::open_menu(const QPoint& global_position) {
   QMenu menu(this);
   for (QAction* action : menu_items_) {
     if (action == nullptr) {
@@ -158,7 +170,20 @@ void TemplateDialog::contextMenuEvent(QContextMenuEvent* event) {
       menu.addAction(action);
     }
   }
-  menu.exec(event->globalPos());
+  menu.exec(global_position);
+}
+
+// Beside the control that has the focus, as desktop programs place it: in
+// a list at its current row when that is in view, else at the control's
+// centre.
+QPoint TemplateDialog::keyboard_menu_position() const {
+  const QWidget* focus = focusWidget();
+  if (focus == nullptr) return mapToGlobal(rect().center());
+  if (const auto* list = qobject_cast<const ListView*>(focus)) {
+    const QRect row = list->visualRect(list->currentIndex()).intersected(list->viewport()->rect());
+    if (!row.isEmpty()) return list->viewport()->mapToGlobal(row.center());
+  }
+  return focus->mapToGlobal(focus->rect().center());
 }
 
 }  // namespace orvik::platform::qt

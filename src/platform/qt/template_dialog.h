@@ -38,6 +38,9 @@ class TemplateDialog : public QDialog {
 
  private:
   QWidget* make_control(const winres::ControlTemplate& control, QSize size);
+  void open_menu(const QPoint& global_position);
+  // Where a menu asked for from the keyboard opens.
+  QPoint keyboard_menu_position() const;
 
   Dialog& owner_;
   std::map<int, QWidget*> controls_;

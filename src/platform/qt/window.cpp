@@ -36,7 +36,4 @@ bool Window::GetClientRect(Rect& rect) const {
   return true;
 }
 
-
-
-
 }  // namespace orvik::platform

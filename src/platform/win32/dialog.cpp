@@ -1,6 +1,7 @@
 #include "platform/dialog.h"
 
 #include <windows.h>
+#include <windowsx.h>
 
 #include <vector>
 
@@ -16,39 +17,70 @@ namespace {
 
 HWND hwnd(NativeWindow handle) { return static_cast<HWND>(handle); }
 
-// The dialog procedure: the object arrives with WM_INITDIALOG and is kept in
-// the window's user data for every later message.
-INT_PTR CALLBACK dialog_procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
-  if (message == WM_INITDIALOG) {
-    auto* dialog = reinterpret_cast<Dialog*>(l);
-    ::SetWindowLongPtrA(window, DWLP_USER, l);
-    dialog->Attach(window);
-    return dialog->OnInitDialog() ? TRUE : FALSE;
+// Message crackers: one function per message the dialog handles, called
+// with the message's parameters in their own types; the dialog procedure
+// hands their answers on as the dialog manager expects them.
+
+BOOL on_init_dialog(HWND window, HWND, LPARAM init) {
+  auto* dialog = reinterpret_cast<Dialog*>(init);
+  ::SetWindowLongPtrA(window, DWLP_USER, init);
+  dialog->Attach(window);
+  return dialog->OnInitDialog() ? TRUE : FALSE;
+}
+
+// A menu or accelerator command has no control; a button's click does.
+void on_command(Dialog& dialog, int id, HWND control, UINT code) {
+  const bool pressed = control == nullptr || code == BN_CLICKED;
+  if (pressed && id == kIdOk) {
+    dialog.OnOK();
+  } else if (pressed && id == kIdCancel) {
+    dialog.OnCancel();
+  } else {
+    dialog.OnControlNotify(id, static_cast<int>(code));
   }
+}
+
+// `position` is the pointer's screen position, packed as the message has it.
+bool on_sys_command(Dialog& dialog, UINT command, LPARAM position) {
+  return dialog.OnSysCommand(command, static_cast<long>(position));
+}
+
+bool on_paint(Dialog& dialog) { return dialog.OnPaint(); }
+
+HICON on_query_drag_icon(Dialog& dialog) { return static_cast<HICON>(dialog.OnQueryDragIcon().Handle()); }
+
+// The object arrives with WM_INITDIALOG and is kept in the window's user
+// data for every later message. FALSE leaves a message to the dialog
+// manager's default handling.
+INT_PTR CALLBACK dialog_procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+  if (message == WM_INITDIALOG) return on_init_dialog(window, reinterpret_cast<HWND>(w), l);
   auto* dialog = reinterpret_cast<Dialog*>(::GetWindowLongPtrA(window, DWLP_USER));
   if (dialog == nullptr) return FALSE;
   switch (message) {
-    case WM_COMMAND: {
-      const int id = LOWORD(w);
-      const int code = HIWORD(w);
-      if (l == 0 || code == BN_CLICKED) {
-        if (id == kIdOk) return (dialog->OnOK(), TRUE);
-        if (id == kIdCancel) return (dialog->OnCancel(), TRUE);
-      }
-      dialog->OnControlNotify(id, code);
+    case WM_COMMAND:
+      on_command(*dialog, LOWORD(w), reinterpret_cast<HWND>(l), HIWORD(w));
       return TRUE;
-    }
     case WM_SYSCOMMAND:
-      return dialog->OnSysCommand(static_cast<unsigned>(w), static_cast<long>(l)) ? TRUE : FALSE;
+      return on_sys_command(*dialog, static_cast<UINT>(w), l) ? TRUE : FALSE;
     case WM_PAINT:
-      return dialog->OnPaint() ? TRUE : FALSE;
+      return on_paint(*dialog) ? TRUE : FALSE;
     case WM_DRAWITEM:
+      return win32::deliver_draw_item(*reinterpret_cast<const DRAWITEMSTRUCT*>(l))
+                 ? SetDlgMsgResult(window, message, TRUE)
+                 : FALSE;
     case WM_MEASUREITEM:
-    case WM_COMPAREITEM:
-      return win32::deliver_owner_draw(window, message, w, l).value_or(FALSE);
+      return win32::deliver_measure_item(window, *reinterpret_cast<MEASUREITEMSTRUCT*>(l))
+                 ? SetDlgMsgResult(window, message, TRUE)
+                 : FALSE;
+    case WM_COMPAREITEM: {
+      int order = 0;
+      return win32::deliver_compare_item(*reinterpret_cast<const COMPAREITEMSTRUCT*>(l), order)
+                 ? SetDlgMsgResult(window, message, order)
+                 : FALSE;
+    }
     case WM_QUERYDRAGICON:
-      // One of the few messages whose answer a dialog procedure returns itself.
-      return reinterpret_cast<INT_PTR>(dialog->OnQueryDragIcon().Handle());
+      // Its handle is answered whole, not through SetDlgMsgResult's BOOL.
+      return reinterpret_cast<INT_PTR>(on_query_drag_icon(*dialog));
     default:
       return FALSE;
   }
@@ -84,8 +116,8 @@ Dialog::Dialog(int template_id, Window* parent) : template_id_(template_id), par
 Dialog::~Dialog() = default;
 
 int Dialog::DoModal() {
-  HWND owner = parent_ != nullptr ? hwnd(parent_->Handle()) : nullptr;
-  const INT_PTR result = ::DialogBoxParamA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(template_id_), owner,
+  const INT_PTR result = ::DialogBoxParamA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(template_id_),
+                                           hwnd(OwnerWindow()),
                                            dialog_procedure, reinterpret_cast<LPARAM>(this));
   ReleaseBoundControls();
   Detach();

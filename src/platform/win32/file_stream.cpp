@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "platform/common/open_mode.h"
+#include "platform/win32/open_folder_handle.h"
 #include "platform/win32/owned_handle.h"
 
 namespace orvik::platform {
@@ -64,6 +65,18 @@ FileStream::FileStream(const std::string& path, const char* mode) {
   handle_ = std::make_unique<Handle>(file);
 }
 
+FileStream::FileStream(const OpenFolder& folder, const std::string& name, const char* mode)
+    : FileStream(name.empty() || name.find_first_of("\\/") != std::string::npos || !folder.sound()
+                     ? std::string()
+                     : folder.path() + '\\' + name,
+                 mode) {
+  // A device or a pipe in the file's place is not a trace file.
+  if (handle_ && ::GetFileType(handle_->file.get()) != FILE_TYPE_DISK) {
+    handle_.reset();
+    refused_ = true;
+  }
+}
+
 FileStream::~FileStream() = default;
 FileStream::FileStream(FileStream&& other) noexcept = default;
 FileStream& FileStream::operator=(FileStream&& other) noexcept = default;
@@ -75,6 +88,15 @@ bool FileStream::lock() {
   if (handle_->locked) return true;
   OVERLAPPED place = lock_place();
   handle_->locked = ::LockFileEx(handle_->file.get(), LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &place) != FALSE;
+  return handle_->locked;
+}
+
+bool FileStream::try_lock() {
+  if (!handle_) return false;
+  if (handle_->locked) return true;
+  OVERLAPPED place = lock_place();
+  handle_->locked = ::LockFileEx(handle_->file.get(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+                                 &place) != FALSE;
   return handle_->locked;
 }
 

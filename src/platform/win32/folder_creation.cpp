@@ -2,12 +2,49 @@
 
 #include <windows.h>
 
+#include "platform/file_system.h"
+#include "platform/win32/open_folder_handle.h"
+
 namespace orvik::platform {
+namespace {
 
-bool make_folder(const std::string& path) { return ::CreateDirectoryA(path.c_str(), nullptr) != FALSE; }
+bool is_network_path(const std::string& path) {
+  return path.size() >= 2 && (path[0] == '\\' || path[0] == '/') && path[1] == path[0];
+}
 
-// The temporary folder is the user's own profile folder, whose access list
-// new folders inherit.
-bool folder_trusted(const std::string&) { return true; }
+// A network path's upper levels can only be asked whether they can be
+// reached; anything else must be a folder.
+bool level_exists(const std::string& path) {
+  if (is_network_path(path)) return path_accessible(path);
+  const DWORD attributes = ::GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+}  // namespace
+
+OpenFolder::OpenFolder() = default;
+OpenFolder::OpenFolder(std::unique_ptr<Handle> handle) : handle_(std::move(handle)) {}
+OpenFolder::~OpenFolder() = default;
+OpenFolder::OpenFolder(OpenFolder&& other) noexcept = default;
+OpenFolder& OpenFolder::operator=(OpenFolder&& other) noexcept = default;
+
+bool OpenFolder::sound() const { return handle_ != nullptr; }
+
+const std::string& OpenFolder::path() const {
+  static const std::string none;
+  return handle_ ? handle_->path : none;
+}
+
+OpenFolder open_folder_levels(const std::vector<FolderLevel>& levels) {
+  for (const FolderLevel& level : levels) {
+    if (level.name.empty() || level_exists(level.path)) continue;
+    if (!level.creatable) continue;
+    if (::CreateDirectoryA(level.path.c_str(), nullptr) == FALSE) return {};
+  }
+  if (levels.empty() || !level_exists(levels.back().path)) return {};
+  auto handle = std::make_unique<OpenFolder::Handle>();
+  handle->path = levels.back().path;
+  return OpenFolder(std::move(handle));
+}
 
 }  // namespace orvik::platform

@@ -1,18 +1,20 @@
 #include "platform/list_box.h"
 
 #include <windows.h>
+#include <windowsx.h>
 
 #include <vector>
 
 #include "platform/win32/gdi_handles.h"
 #include "platform/win32/owner_draw.h"
+#include "platform/win32/sorting_list_order.h"
 
 namespace orvik::platform {
 namespace {
 
-LRESULT send(const Window& list, UINT message, WPARAM w = 0, LPARAM l = 0) {
-  return list.HasWindow() ? ::SendMessageA(static_cast<HWND>(list.Handle()), message, w, l) : LB_ERR;
-}
+// The control's window, or null when the list has none: then every request
+// below answers as the control would answer an error.
+HWND control(const Window& list) { return list.HasWindow() ? static_cast<HWND>(list.Handle()) : nullptr; }
 
 }  // namespace
 
@@ -36,7 +38,7 @@ bool ListBox::Create(std::uint32_t style, const Rect& rect, Window& parent, int 
   Attach(window);
   owns_window_ = true;
   ::SetPropA(window, win32::kListObjectProperty, this);
-  ::SendMessageA(window, WM_SETFONT, ::SendMessageA(static_cast<HWND>(parent.Handle()), WM_GETFONT, 0, 0), FALSE);
+  SetWindowFont(window, GetWindowFont(static_cast<HWND>(parent.Handle())), FALSE);
   return true;
 }
 
@@ -52,59 +54,103 @@ void ListBox::Invalidate() {
   if (HasWindow()) ::InvalidateRect(static_cast<HWND>(Handle()), nullptr, TRUE);
 }
 
-
 bool ListBox::AddString(const std::string& text) {
-  const LRESULT index = send(*this, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  HWND list = control(*this);
+  if (list == nullptr) return false;
+  const int index = ListBox_AddString(list, text.c_str());
   return index != LB_ERR && index != LB_ERRSPACE;
 }
 
-bool ListBox::ResetContent() { return HasWindow() && (send(*this, LB_RESETCONTENT), true); }
+// A sorting list searches its rows for every row added and shifts those
+// after it, which grows with the square of the rows; an empty one is given
+// the rows in its own order instead, each appended where it belongs.
+bool ListBox::AddStrings(const std::vector<std::string>& texts) {
+  HWND list = control(*this);
+  if (list == nullptr) return false;
+  const std::uint32_t style = GetStyle();
+  const bool owner_drawn = (style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0;
+  const bool sorts_texts = (style & LBS_SORT) != 0 && (!owner_drawn || (style & LBS_HASSTRINGS) != 0);
+  bool added = true;
+  if (!sorts_texts || GetCount() != 0) {
+    for (const std::string& text : texts) added = AddString(text) && added;
+    return added;
+  }
+  // windowsx.h has no wrapper for LB_GETLOCALE.
+  const LCID locale = static_cast<LCID>(::SendMessageA(list, LB_GETLOCALE, 0, 0));
+  for (const std::size_t i : win32::sorting_list_order(texts, locale)) {
+    const int index = ListBox_InsertString(list, -1, texts[i].c_str());
+    added = index != LB_ERR && index != LB_ERRSPACE && added;
+  }
+  return added;
+}
+
+bool ListBox::ResetContent() {
+  HWND list = control(*this);
+  return list != nullptr && (ListBox_ResetContent(list), true);
+}
 
 void ListBox::ReserveRows(int rows, std::size_t bytes) {
-  send(*this, LB_INITSTORAGE, static_cast<WPARAM>(rows), static_cast<LPARAM>(bytes));
+  // windowsx.h has no wrapper for this one.
+  if (HWND list = control(*this)) {
+    ::SendMessageA(list, LB_INITSTORAGE, static_cast<WPARAM>(rows), static_cast<LPARAM>(bytes));
+  }
 }
 
 int ListBox::GetCount() const {
-  const LRESULT count = send(*this, LB_GETCOUNT);
-  return count == LB_ERR ? 0 : static_cast<int>(count);
+  HWND list = control(*this);
+  const int count = list == nullptr ? LB_ERR : ListBox_GetCount(list);
+  return count == LB_ERR ? 0 : count;
 }
 
 std::string ListBox::GetText(int index) const {
-  const LRESULT length = send(*this, LB_GETTEXTLEN, static_cast<WPARAM>(index));
-  if (length == LB_ERR || length < 0) return {};
+  HWND list = control(*this);
+  if (list == nullptr) return {};
+  const int length = ListBox_GetTextLen(list, index);
+  if (length < 0) return {};
   std::vector<char> buffer(static_cast<std::size_t>(length) + 1, '\0');
-  const LRESULT copied = send(*this, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer.data()));
-  if (copied == LB_ERR) return {};
+  const int copied = ListBox_GetText(list, index, buffer.data());
+  if (copied < 0) return {};
   return std::string(buffer.data(), static_cast<std::size_t>(copied));
 }
 
 int ListBox::GetCurSel() const {
-  const LRESULT index = send(*this, LB_GETCURSEL);
-  return index == LB_ERR ? kNoSelection : static_cast<int>(index);
+  HWND list = control(*this);
+  const int index = list == nullptr ? LB_ERR : ListBox_GetCurSel(list);
+  return index == LB_ERR ? kNoSelection : index;
 }
 
 bool ListBox::SetCurSel(int index) {
-  return send(*this, LB_SETCURSEL, static_cast<WPARAM>(index)) != LB_ERR || index == kNoSelection;
+  HWND list = control(*this);
+  return list != nullptr && (ListBox_SetCurSel(list, index) != LB_ERR || index == kNoSelection);
 }
 
 bool ListBox::SetItemHeight(int index, int height) {
-  return send(*this, LB_SETITEMHEIGHT, static_cast<WPARAM>(index), MAKELPARAM(height, 0)) != LB_ERR;
+  HWND list = control(*this);
+  return list != nullptr && ListBox_SetItemHeight(list, index, height) != LB_ERR;
 }
 
 int ListBox::GetItemHeight(int index) const {
-  const LRESULT height = send(*this, LB_GETITEMHEIGHT, static_cast<WPARAM>(index));
-  return height == LB_ERR ? 0 : static_cast<int>(height);
+  HWND list = control(*this);
+  const int height = list == nullptr ? LB_ERR : ListBox_GetItemHeight(list, index);
+  return height == LB_ERR ? 0 : height;
 }
 
-int ListBox::GetHorizontalExtent() const { return static_cast<int>(send(*this, LB_GETHORIZONTALEXTENT)); }
+int ListBox::GetHorizontalExtent() const {
+  HWND list = control(*this);
+  return list == nullptr ? LB_ERR : ListBox_GetHorizontalExtent(list);
+}
 
-void ListBox::SetHorizontalExtent(int extent) { send(*this, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(extent)); }
+void ListBox::SetHorizontalExtent(int extent) {
+  if (HWND list = control(*this)) ListBox_SetHorizontalExtent(list, extent);
+}
 
-void ListBox::SetRedraw(bool redraw) { send(*this, WM_SETREDRAW, redraw ? TRUE : FALSE); }
+void ListBox::SetRedraw(bool redraw) {
+  if (HWND list = control(*this)) SetWindowRedraw(list, redraw ? TRUE : FALSE);
+}
 
 struct ListFontMeasure::Context {
   explicit Context(HWND list)
-      : dc(list), font(dc.get(), reinterpret_cast<HGDIOBJ>(::SendMessageA(list, WM_GETFONT, 0, 0))) {}
+      : dc(list), font(dc.get(), GetWindowFont(list)) {}
   win32::ClientDC dc;
   win32::SelectedObject font;
 };

@@ -22,62 +22,64 @@ ListBox* list_object(HWND control) {
   return control == nullptr ? nullptr : static_cast<ListBox*>(::GetPropA(control, kListObjectProperty));
 }
 
-std::optional<INT_PTR> deliver_owner_draw(HWND dialog, UINT message, WPARAM, LPARAM l) {
-  switch (message) {
-    case WM_DRAWITEM: {
-      auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(l);
-      ListBox* list = item->CtlType == ODT_LISTBOX ? list_object(item->hwndItem) : nullptr;
-      if (list == nullptr) return std::nullopt;
-      GdiContext dc(item->hDC, GdiContext::Ownership::Borrowed);
-      DrawItemRequest request;
-      request.control_type = item->CtlType;
-      request.control_id = item->CtlID;
-      request.item_id = static_cast<int>(item->itemID);
-      request.action = item->itemAction;
-      request.state = item->itemState;
-      request.window = item->hwndItem;
-      request.dc = &dc;
-      request.rect = {item->rcItem.left, item->rcItem.top, item->rcItem.right, item->rcItem.bottom};
-      request.item_data = item->itemData;
-      list->DrawItem(request);
-      ::SetWindowLongPtrA(dialog, DWLP_MSGRESULT, TRUE);
-      return TRUE;
-    }
-    case WM_MEASUREITEM: {
-      auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(l);
-      ListBox* list = item->CtlType == ODT_LISTBOX ? list_object(::GetDlgItem(dialog, static_cast<int>(item->CtlID))) : nullptr;
-      if (list == nullptr) return std::nullopt;
-      MeasureItemRequest request;
-      request.control_type = item->CtlType;
-      request.control_id = item->CtlID;
-      request.item_id = static_cast<int>(item->itemID);
-      request.item_width = item->itemWidth;
-      request.item_height = item->itemHeight;
-      request.item_data = item->itemData;
-      list->MeasureItem(request);
-      item->itemWidth = request.item_width;
-      item->itemHeight = request.item_height;
-      ::SetWindowLongPtrA(dialog, DWLP_MSGRESULT, TRUE);
-      return TRUE;
-    }
-    case WM_COMPAREITEM: {
-      auto* item = reinterpret_cast<COMPAREITEMSTRUCT*>(l);
-      ListBox* list = item->CtlType == ODT_LISTBOX ? list_object(item->hwndItem) : nullptr;
-      if (list == nullptr) return std::nullopt;
-      CompareItemRequest request;
-      request.control_type = item->CtlType;
-      request.control_id = item->CtlID;
-      request.window = item->hwndItem;
-      request.item_id1 = static_cast<int>(item->itemID1);
-      request.item_data1 = item->itemData1;
-      request.item_id2 = static_cast<int>(item->itemID2);
-      request.item_data2 = item->itemData2;
-      // One of the messages whose answer a dialog procedure returns itself.
-      return static_cast<INT_PTR>(list->CompareItem(request));
-    }
-    default:
-      return std::nullopt;
-  }
+namespace {
+
+// The list object behind a request's control, when that is a list box.
+ListBox* requested_list(UINT control_type, HWND control) {
+  return control_type == ODT_LISTBOX ? list_object(control) : nullptr;
+}
+
+}  // namespace
+
+bool deliver_draw_item(const DRAWITEMSTRUCT& item) {
+  ListBox* list = requested_list(item.CtlType, item.hwndItem);
+  if (list == nullptr) return false;
+  GdiContext dc(item.hDC, GdiContext::Ownership::Borrowed);
+  DrawItemRequest request;
+  request.control_type = item.CtlType;
+  request.control_id = item.CtlID;
+  request.item_id = static_cast<int>(item.itemID);
+  request.action = item.itemAction;
+  request.state = item.itemState;
+  request.window = item.hwndItem;
+  request.dc = &dc;
+  request.rect = {item.rcItem.left, item.rcItem.top, item.rcItem.right, item.rcItem.bottom};
+  request.item_data = item.itemData;
+  list->DrawItem(request);
+  return true;
+}
+
+// The request names the control by id only: it may come before the
+// control's window has been returned to anyone.
+bool deliver_measure_item(HWND dialog, MEASUREITEMSTRUCT& item) {
+  ListBox* list = requested_list(item.CtlType, ::GetDlgItem(dialog, static_cast<int>(item.CtlID)));
+  if (list == nullptr) return false;
+  MeasureItemRequest request;
+  request.control_type = item.CtlType;
+  request.control_id = item.CtlID;
+  request.item_id = static_cast<int>(item.itemID);
+  request.item_width = item.itemWidth;
+  request.item_height = item.itemHeight;
+  request.item_data = item.itemData;
+  list->MeasureItem(request);
+  item.itemWidth = request.item_width;
+  item.itemHeight = request.item_height;
+  return true;
+}
+
+bool deliver_compare_item(const COMPAREITEMSTRUCT& item, int& order) {
+  ListBox* list = requested_list(item.CtlType, item.hwndItem);
+  if (list == nullptr) return false;
+  CompareItemRequest request;
+  request.control_type = item.CtlType;
+  request.control_id = item.CtlID;
+  request.window = item.hwndItem;
+  request.item_id1 = static_cast<int>(item.itemID1);
+  request.item_data1 = item.itemData1;
+  request.item_id2 = static_cast<int>(item.itemID2);
+  request.item_data2 = item.itemData2;
+  order = list->CompareItem(request);
+  return true;
 }
 
 }  // namespace orvik::platform::win32

@@ -5,8 +5,6 @@
 
 #include <windows.h>
 
-#include <optional>
-
 namespace orvik::platform {
 class ListBox;
 }
@@ -17,7 +15,10 @@ inline constexpr const char* kListObjectProperty = "orvik.list";
 
 ListBox* list_object(HWND control);
 
-// The answer for the dialog procedure, when a bound list took the message.
-std::optional<INT_PTR> deliver_owner_draw(HWND dialog, UINT message, WPARAM w, LPARAM l);
+// Each answers false when no bound list takes the request.
+bool deliver_draw_item(const DRAWITEMSTRUCT& item);
+bool deliver_measure_item(HWND dialog, MEASUREITEMSTRUCT& item);
+// The list's order of the two items (negative, 0 or positive).
+bool deliver_compare_item(const COMPAREITEMSTRUCT& item, int& order);
 
 }  // namespace orvik::platform::win32

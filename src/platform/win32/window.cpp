@@ -41,7 +41,4 @@ bool Window::GetClientRect(Rect& rect) const {
   return true;
 }
 
-
-
-
 }  // namespace orvik::platform

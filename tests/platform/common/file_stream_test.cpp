@@ -4,7 +4,10 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "files/folder_creation.h"
+#include "platform/clock.h"
 #include "support/file_checks.h"
 #include "support/temp_folder.h"
 
@@ -69,6 +72,58 @@ TEST(FileStream, AppendsGoToTheEndWhoeverWroteLast) {
   EXPECT_TRUE(write_text(second, "5"));
   second.close();
   EXPECT_EQ(testing::file_bytes(path), "12233345");
+}
+
+// A holder that does not let go is waited for a bounded time, counted in
+// the clock's sleeps, not in the wall's time.
+TEST(FileStream, TheBoundedLockGivesUp) {
+  TempFolder root;
+  const std::string path = root.at("locked.txt");
+  FileStream holder(path, "ab");
+  FileStream waiter(path, "ab");
+  ASSERT_TRUE(holder.is_open() && waiter.is_open());
+  std::uint32_t slept = 0;
+  set_clock_for_tests(nullptr, [&](std::uint32_t ms) { slept += ms; });
+  const struct {
+    std::uint32_t bound;
+    std::uint32_t slept_at_least;
+  } bounds[] = {{0, 0}, {1000, 1000}, {35, 35}};
+  ASSERT_TRUE(holder.lock_within(1000));
+  EXPECT_EQ(slept, 0u) << "a free lock is taken at once";
+  for (const auto& b : bounds) {
+    SCOPED_TRACE(b.bound);
+    slept = 0;
+    EXPECT_FALSE(waiter.lock_within(b.bound));
+    EXPECT_GE(slept, b.slept_at_least);
+    EXPECT_LT(slept, b.slept_at_least + 20);
+  }
+  holder.close();
+  slept = 0;
+  EXPECT_TRUE(waiter.lock_within(1000));
+  EXPECT_EQ(slept, 0u);
+  set_clock_for_tests(nullptr, nullptr);
+  EXPECT_FALSE(FileStream().lock_within(1000));
+}
+
+// Files opened in a folder that a walk reached: only names, only in a sound
+// folder.
+TEST(FileStream, OpensByNameInAnOpenFolder) {
+  TempFolder root;
+  const OpenFolder folder = open_folders(root.make_folder("sub"));
+  ASSERT_TRUE(folder.sound());
+  {
+    FileStream stream(folder, "f.txt", "ab");
+    ASSERT_TRUE(stream.is_open());
+    EXPECT_TRUE(write_text(stream, "in"));
+  }
+  EXPECT_EQ(testing::file_bytes(root.at("sub/f.txt")), "in");
+  root.write_file("f.txt", "outside");
+  for (const char* name : {"", "../f.txt", "x/f.txt"}) {
+    FileStream stream(folder, name, "ab");
+    EXPECT_FALSE(stream.is_open()) << name;
+  }
+  EXPECT_FALSE(FileStream(OpenFolder(), "f.txt", "ab").is_open());
+  EXPECT_EQ(testing::file_bytes(root.at("f.txt")), "outside");
 }
 
 TEST(FileStream, AClosedStreamDoesNothing) {

@@ -185,14 +185,14 @@ TEST(EmfFileReader, HeaderFields) {
   const std::vector<std::uint8_t> file = emf_file({}, {512, 384}, 3);
   const std::optional<Header> header = read_header(file);
   ASSERT_TRUE(header.has_value());
-  EXPECT_EQ(header->bounds, (platform::Rect{0, 0, 511, 383}));
+  EXPECT_EQ(header->bounds, (platform::Rect{0, 0, 512, 384}));
   EXPECT_EQ(header->bytes, file.size());
   EXPECT_EQ(header->records, 2u);
   EXPECT_EQ(header->handles, 3u);
   EXPECT_EQ(header->device, (platform::Size{1920, 1440}));
   EXPECT_EQ(header->millimetres, (platform::Size{508, 381}));
-  // 512 pixels at 96 per inch are 135.47 mm.
-  EXPECT_EQ(header->frame, (platform::Rect{0, 0, 13547, 10160}));
+  // 512 pixels at 96 per inch are 135.467 mm, cut to hundredths.
+  EXPECT_EQ(header->frame, (platform::Rect{0, 0, 13546, 10160}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_copy.h"
 #include "support/temp_folder.h"
 #include "thumbs/sweep_list.h"
 

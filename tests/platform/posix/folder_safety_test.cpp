@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "files/folder_creation.h"
+#include "platform/user_account.h"
 #include "support/probe_program.h"
 #include "support/temp_folder.h"
 
@@ -114,7 +115,8 @@ TEST(FolderSafety, LinksAreFineWhereOnlyTheUserCanWrite) {
 }
 
 // The working folder below a shared temporary folder whose "Varnik.tmp" is
-// a link: the folder all users share takes over, not made there.
+// a link: the user's folder below the folder all users share takes over,
+// not made there.
 TEST(FolderSafety, AnUnusableWorkingFolderFallsBackToTheSharedFolder) {
   TempFolder tmp;
   const std::string shared = tmp.make_folder("shared");
@@ -126,7 +128,8 @@ TEST(FolderSafety, AnUnusableWorkingFolderFallsBackToTheSharedFolder) {
                                                          {},
                                                          {{"XDG_CACHE_HOME", shared}}});
   ASSERT_EQ(finished.exit_code, 0) << finished.err;
-  EXPECT_EQ(testing::probe_values(finished)["working_folder"], "/var/tmp/Temp/Temp/Varnik.tmp/work_folders_probe/");
+  EXPECT_EQ(testing::probe_values(finished)["working_folder"],
+            "/var/tmp/" + platform::account_user_name() + "/Temp/Temp/Varnik.tmp/work_folders_probe/");
   EXPECT_TRUE(fs::is_empty(tmp.at("elsewhere")));
 }
 

@@ -58,8 +58,9 @@ TEST(TraceSafety, NewFilesAreTheUsersOwn) {
 }
 
 TEST(TraceSafety, TheTraceFileIsTheUsersOwn) {
-  const OpenUmask umask;
+  // The scene first: a test folder open to all would not be sound.
   const testing::TraceScene scene;
+  const OpenUmask umask;
   const std::time_t now = current_time();
   ASSERT_TRUE(Trace("private"));
   const std::string file = present(scene.hourly_file(now)) ? scene.hourly_file(now) : scene.hourly_file(current_time());

@@ -73,8 +73,12 @@ TEST(EmfFixtures, RecordedScenesPlayAsDrawnDirectly) {
       ASSERT_NE(recording, nullptr);
       scene.draw(recording->context());
     }
+    // The frame ends at the last pixel, as GDI writes it: played into the
+    // rectangle that ends there too, the picture lands pixel for pixel.
     Surface played(testing::kSceneSize.width, testing::kSceneSize.height);
-    ASSERT_TRUE(play_into(path, played)) << scene.name;
+    const auto metafile = platform::open_enh_metafile(path);
+    ASSERT_NE(metafile, nullptr) << scene.name;
+    ASSERT_TRUE(metafile->play(played.dc(), {0, 0, played.width - 1, played.height - 1})) << scene.name;
     EXPECT_EQ(testing::differing_pixels(direct, played, 2), 0) << scene.name;
   }
 }

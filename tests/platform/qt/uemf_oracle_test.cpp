@@ -113,9 +113,10 @@ TEST(UemfOracle, EveryRecordPassesItsChecksAndReadsTheSame) {
     EXPECT_EQ(header.szlMicrometers.cx, header.szlMillimeters.cx * 1000) << drawing.name;
 
     // Bitmaps and texts as libUEMF reads them, against what our player
-    // hands to its canvas.
+    // hands to its canvas. The frame ends at the bounds' last pixel, so
+    // played into the bounds themselves, pixels map one to one.
     testing::LoggingCanvas canvas;
-    platform::emf::play(file, canvas, {mine->bounds.left, mine->bounds.top, mine->bounds.right + 1, mine->bounds.bottom + 1});
+    platform::emf::play(file, canvas, mine->bounds);
     const auto images = canvas.of(testing::CanvasCall::Kind::Image);
     const auto texts = canvas.of(testing::CanvasCall::Kind::Text);
     std::size_t image = 0, string = 0;

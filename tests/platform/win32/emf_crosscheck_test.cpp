@@ -1,8 +1,8 @@
 // Our EMF code held against GDI (Wine's, in this suite): files written by
-// our recorder played by PlayEnhMetaFile, and the committed files that GDI
-// recorded still rendering by GDI as their committed pictures show (the
-// Linux suite plays the same files with our player against the same
-// pictures). With ORVIK_WRITE_EMF_FIXTURES set to a folder, the GDI files
+// our recorder played by PlayEnhMetaFile as GDI plays its own recording of
+// the same drawing, and the committed files that GDI recorded still
+// rendering by GDI as their committed pictures show (the Linux suite plays
+// the same files with our player against the same pictures). With ORVIK_WRITE_EMF_FIXTURES set to a folder, the GDI files
 // and pictures are written there anew.
 #include <windows.h>
 
@@ -34,28 +34,53 @@ bool play_into(const std::string& path, Surface& target) {
   return metafile && metafile->play(target.dc(), {0, 0, target.width, target.height});
 }
 
-TEST(GdiCrossCheck, OurRecordingsPlayInGdiAsDrawnDirectly) {
+// GDI's own recording of a scene, played by GDI: the picture our files
+// must give. GDI maps the frame, whose right and bottom are the last
+// pixel's, onto the whole target, so a recording plays a little larger
+// than the scene drawn directly.
+bool gdi_playback(const testing::Scene& scene, const std::string& path, Surface& played) {
+  {
+    const auto recording = platform::create_metafile_recording(path);
+    if (recording == nullptr) return false;
+    scene.draw(recording->context());
+    if (!recording->close()) return false;
+  }
+  return play_into(path, played);
+}
+
+// Our file of a scene played by GDI against GDI's own recording of it.
+// Bitmaps land on the same pixels; outlines and fills, which GDI records
+// as records of its own, may fall a pixel apart.
+void expect_played_as_gdi_recording(const testing::Scene& scene, const Surface& reference, const Surface& played) {
+  EXPECT_EQ(testing::unmatched_pixels(reference, played, 12, 1), 0) << scene.name;
+  if (std::string(scene.name) != "shapes") {
+    EXPECT_EQ(testing::differing_pixels(reference, played, 12), 0) << scene.name;
+  }
+}
+
+TEST(GdiCrossCheck, OurRecordingsPlayInGdiAsGdiRecordingsDo) {
   testing::TempFolder tmp;
   for (const testing::Scene& scene : testing::portable_scenes()) {
-    Surface direct(testing::kSceneSize.width, testing::kSceneSize.height);
-    scene.draw(direct.dc());
+    Surface reference(testing::kSceneSize.width, testing::kSceneSize.height);
+    ASSERT_TRUE(gdi_playback(scene, tmp.at(std::string("gdi_") + scene.name + ".emf"), reference)) << scene.name;
     platform::emf::Recorder recorder;
     scene.draw(recorder);
     const std::string path = tmp.at(std::string(scene.name) + ".emf");
     ASSERT_TRUE(write_file(path, recorder.finish())) << scene.name;
     Surface played(testing::kSceneSize.width, testing::kSceneSize.height);
     ASSERT_TRUE(play_into(path, played)) << scene.name;
-    EXPECT_EQ(testing::unmatched_pixels(direct, played, 12, 1), 0) << scene.name;
+    expect_played_as_gdi_recording(scene, reference, played);
   }
 }
 
-TEST(GdiCrossCheck, CommittedOrvikFilesPlayInGdiAsTheirSceneDraws) {
+TEST(GdiCrossCheck, CommittedOrvikFilesPlayInGdiAsGdiRecordingsDo) {
+  testing::TempFolder tmp;
   for (const testing::Scene& scene : testing::portable_scenes()) {
-    Surface direct(testing::kSceneSize.width, testing::kSceneSize.height);
-    scene.draw(direct.dc());
+    Surface reference(testing::kSceneSize.width, testing::kSceneSize.height);
+    ASSERT_TRUE(gdi_playback(scene, tmp.at(std::string(scene.name) + ".emf"), reference)) << scene.name;
     Surface played(testing::kSceneSize.width, testing::kSceneSize.height);
     ASSERT_TRUE(play_into(std::string(ORVIK_FIXTURES) + "/emf/orvik_" + scene.name + ".emf", played)) << scene.name;
-    EXPECT_EQ(testing::unmatched_pixels(direct, played, 12, 1), 0) << scene.name;
+    expect_played_as_gdi_recording(scene, reference, played);
   }
 }
 

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/main_dialog.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "progress/progress_meter.h"
+#include "support/status_bar_progress.h"
 #include "support/ui_driver.h"
 
 namespace orvik {
@@ -52,6 +55,23 @@ TEST(Win32ProgressStatusBar, ProgressGoesToTheStatusBarPane) {
   EXPECT_EQ(during, "SetODLB_D_I ...  ( 10 / 40 )  ");
   EXPECT_EQ(title_during, title);
   EXPECT_EQ(after, "");
+}
+
+TEST(Win32ProgressStatusBar, EachMeterLooksTheBarUpAgain) {
+  HWND bar = nullptr;
+  testing::expect_each_meter_looks_the_status_bar_up({
+      [&](MainDialog& dialog) {
+        bar = ::CreateWindowExA(0, STATUSCLASSNAMEA, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
+                                static_cast<HWND>(dialog.Handle()),
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(59393)), nullptr, nullptr);
+      },
+      [&] {
+        char text[256] = {};
+        if (::IsWindow(bar)) ::GetWindowTextA(bar, text, sizeof text);
+        return std::string(text);
+      },
+      [&] { ::DestroyWindow(bar); },
+  });
 }
 
 }  // namespace

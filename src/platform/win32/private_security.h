@@ -1,0 +1,31 @@
+// Security attributes that give the current user alone access to a file
+// created with them, whatever the folder would pass on: a protected DACL
+// with one entry. The counterpart of a file mode of 0600.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+namespace orvik::platform::win32 {
+
+class PrivateSecurity {
+ public:
+  PrivateSecurity();
+  // The attributes point into this object.
+  PrivateSecurity(const PrivateSecurity&) = delete;
+  PrivateSecurity& operator=(const PrivateSecurity&) = delete;
+
+  // Null when the user's identity could not be read: then nothing private
+  // can be created.
+  SECURITY_ATTRIBUTES* attributes() { return valid_ ? &attributes_ : nullptr; }
+
+ private:
+  std::vector<BYTE> user_;  // the token's TOKEN_USER, which holds the SID
+  std::vector<BYTE> acl_;
+  SECURITY_DESCRIPTOR descriptor_{};
+  SECURITY_ATTRIBUTES attributes_{};
+  bool valid_ = false;
+};
+
+}  // namespace orvik::platform::win32
