@@ -15,17 +15,20 @@ namespace {
 using platform::Rect;
 namespace emf = platform::emf;
 
-// A 32-bit bottom-up section of 2 × 2 pixels: red, green on top; blue,
-// white below.
-std::unique_ptr<platform::DibSection> two_by_two() {
+// A 32-bit bottom-up section of 4 × 4 pixels in quadrants of 2 × 2: red,
+// green on top; blue, white below. Halftone stretching may blend along the
+// edges (GDI's does), never in the middle of a quadrant.
+std::unique_ptr<platform::DibSection> quadrants() {
   std::vector<std::uint8_t> info(40, 0);
-  const std::int32_t header[] = {40, 2, 2};
+  const std::int32_t header[] = {40, 4, 4};
   std::memcpy(info.data(), header, sizeof header);
   info[12] = 1, info[14] = 32;
   auto dib = platform::create_dib_section(info);
-  const std::uint8_t bgra[] = {255, 0, 0, 255, 255, 255, 255, 255,   // bottom row: blue, white
-                               0, 0, 255, 255, 0, 255, 0, 255};      // top row: red, green
-  if (dib) std::memcpy(dib->bits(), bgra, sizeof bgra);
+  if (!dib) return dib;
+  const std::uint32_t red = 0xFFFF0000, green = 0xFF00FF00, blue = 0xFF0000FF, white = 0xFFFFFFFF;
+  const std::uint32_t rows[4][4] = {{blue, blue, white, white}, {blue, blue, white, white},  // bottom first
+                                    {red, red, green, green}, {red, red, green, green}};
+  std::memcpy(dib->bits(), rows, sizeof rows);
   return dib;
 }
 
@@ -55,11 +58,11 @@ TEST(StretchBitmap, SetsColorOnColorThenHalftoneAndStretchesTheWholeBitmap) {
     StretchRecord expected;
   } cases[] = {
       {"given size", 5, 6, 40, 20, {5, 6, 40, 20}},
-      {"zero width: own size", 5, 6, 0, 20, {5, 6, 2, 2}},
-      {"zero height: own size", 5, 6, 40, 0, {5, 6, 2, 2}},
+      {"zero width: own size", 5, 6, 0, 20, {5, 6, 4, 4}},
+      {"zero height: own size", 5, 6, 40, 0, {5, 6, 4, 4}},
   };
   for (const Case& c : cases) {
-    auto dib = two_by_two();
+    auto dib = quadrants();
     ASSERT_TRUE(dib);
     emf::Recorder dc;
     EXPECT_TRUE(StretchBitmap(dc, c.x, c.y, dib.get(), c.width, c.height)) << c.name;
@@ -76,14 +79,14 @@ TEST(StretchBitmap, SetsColorOnColorThenHalftoneAndStretchesTheWholeBitmap) {
 }
 
 TEST(StretchBitmap, PutsTheBitmapsPixelsWhereAsked) {
-  auto dib = two_by_two();
+  auto dib = quadrants();
   ASSERT_TRUE(dib);
   testing::Surface surface(40, 40, 24, 0x80);
   ASSERT_TRUE(StretchBitmap(surface.dc(), 10, 10, dib.get(), 20, 20));
-  EXPECT_TRUE(testing::colours_near(surface.at(12, 12), platform::rgb(255, 0, 0), 8));
-  EXPECT_TRUE(testing::colours_near(surface.at(27, 12), platform::rgb(0, 255, 0), 8));
-  EXPECT_TRUE(testing::colours_near(surface.at(12, 27), platform::rgb(0, 0, 255), 8));
-  EXPECT_TRUE(testing::colours_near(surface.at(27, 27), platform::rgb(255, 255, 255), 8));
+  EXPECT_TRUE(testing::colours_near(surface.at(15, 15), platform::rgb(255, 0, 0), 8));
+  EXPECT_TRUE(testing::colours_near(surface.at(25, 15), platform::rgb(0, 255, 0), 8));
+  EXPECT_TRUE(testing::colours_near(surface.at(15, 25), platform::rgb(0, 0, 255), 8));
+  EXPECT_TRUE(testing::colours_near(surface.at(25, 25), platform::rgb(255, 255, 255), 8));
   EXPECT_EQ(surface.at(9, 9), platform::rgb(0x80, 0x80, 0x80));
   EXPECT_EQ(surface.at(30, 30), platform::rgb(0x80, 0x80, 0x80));
 }
