@@ -1,8 +1,10 @@
 // The desktop's thumbnail of an item on Linux, in this order: the shared
 // freedesktop cache, Qt's own image readers (whose result goes back into
-// that cache for other programs), our metafile player.
+// that cache for other programs), our metafile player, the desktop's
+// thumbnailers.
 #include <QSize>
 
+#include "platform/qt/desktop_thumbnailers.h"
 #include "platform/qt/freedesktop_thumbnails.h"
 #include "platform/qt/image_dib.h"
 #include "platform/qt/metafile_picture.h"
@@ -21,7 +23,9 @@ std::unique_ptr<DibSection> extract_shell_thumbnail(const std::string& path, Siz
     qt::store_large_thumbnail({key->uri, decoded->modify_time}, decoded->image);
     return qt::dib_from_image(decoded->image);
   }
-  return qt::play_metafile_fitted(path, box);
+  if (std::unique_ptr<DibSection> played = qt::play_metafile_fitted(path, box)) return played;
+  if (const std::optional<QImage> made = qt::thumbnailer_picture(path, key->uri, box)) return qt::dib_from_image(*made);
+  return nullptr;
 }
 
 }  // namespace orvik::platform

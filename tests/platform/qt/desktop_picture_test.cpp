@@ -15,6 +15,7 @@
 #include <QUrl>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -310,6 +311,34 @@ TEST_F(DesktopPictureTest, AnIconKeepsItsPixelsAndItsTransparency) {
       transparent += c.alpha() == 0;
     }
   EXPECT_GT(transparent, 20);  // the samples do cross the icon's clear parts
+}
+
+TEST_F(DesktopPictureTest, DesktopThumbnailersRunAsProgramsWithATimeLimit) {
+  const std::string png = save(quadrant_image(300, 200), folder.at("made.png"), "png");
+  // An item of a type Qt cannot read, with a name a shell would split.
+  const std::string item = folder.write_file("table; touch hacked.csv", "a,b\n1,2\n");
+  struct Case {
+    const char* name;
+    std::string script;
+    Outcome expected;
+  } cases[] = {
+      {"writes its picture", "[ \"$1\" = '" + item + "' ] && cp '" + png + "' \"$2\"", Outcome::Picture},
+      {"hangs, then writes", "sleep 6; cp '" + png + "' \"$2\"", Outcome::Icon},
+      {"fails after writing", "cp '" + png + "' \"$2\"; exit 1", Outcome::Icon},
+      {"writes garbage", "echo garbage > \"$2\"", Outcome::Icon},
+  };
+  const testing::EnvironmentScope scope({{"XDG_DATA_HOME", folder.at("data")}, {"TMPDIR", folder.at("tmp")}});
+  std::filesystem::create_directories(folder.at("tmp"));
+  for (const Case& c : cases) {
+    const std::string script = folder.write_file("thumbnailer.sh", "#!/bin/sh\n" + c.script + "\n");
+    ASSERT_EQ(::chmod(script.c_str(), 0755), 0);
+    folder.write_file("data/thumbnailers/test.thumbnailer",
+                      "[Thumbnailer Entry]\nExec=" + script + " %i %o\nMimeType=text/csv;\n");
+    const std::string thumb = folder.at(std::string("thumb-") + c.name + ".emf");
+    EXPECT_EQ(outcome_of(thumb, RenderThumbnail(item, thumb)), c.expected) << c.name;
+    EXPECT_TRUE(std::filesystem::is_empty(folder.at("tmp"))) << c.name << ": its private folder stays";
+  }
+  EXPECT_FALSE(testing::present(folder.at("hacked.csv")));
 }
 
 }  // namespace
