@@ -20,6 +20,9 @@ LANG=ja_JP.UTF-8 /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
 # The virtual display has no window manager; unmanaged windows spare every
 # dialog Wine's wait for one to let go of the window.
 /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+# Wine's default registry does not map .exe to exefile, so its shell gives
+# every program the generic document icon instead of the program's own.
+/usr/lib/wine/wine64 reg add 'HKCR\.exe' /ve /d exefile /f >/dev/null 2>&1
 wineserver -p
 trap 'wineserver -k 2>/dev/null' EXIT
 

@@ -29,18 +29,19 @@ class OpenFolder {
 
   // Whether the walk reached the last level and nobody but the user and the
   // system can change what is in it.
-  bool sound() const;
+  bool sound() const { return handle_ != nullptr; }
   // The last level's path as the walk was given it; empty when not sound.
-  const std::string& path() const;
+  const std::string& path() const { return path_; }
 
   struct Handle;  // the backend's hold on the folder
   const Handle* handle() const { return handle_.get(); }
 
  private:
-  explicit OpenFolder(std::unique_ptr<Handle> handle);
+  OpenFolder(std::unique_ptr<Handle> handle, std::string path);
   friend OpenFolder open_folder_levels(const std::vector<FolderLevel>& levels);
 
   std::unique_ptr<Handle> handle_;
+  std::string path_;
 };
 
 // Walks the levels from the top and creates each missing creatable one,

@@ -21,14 +21,23 @@ constexpr const char* kThumbSuffix = ".emf";
 constexpr unsigned kSmallestSize = 10;
 constexpr unsigned kDefaultSize = 256;
 
-void register_folder(const std::string& folder) { cache_registrations().Register(folder); }
+// A fallen-back folder answer has no separator at its end: the name then
+// lies directly in the temporary folder, which is the user's and never the
+// sweep list's to remove, and neither is the folder above it.
+bool is_cache_folder(const std::string& folder) {
+  return !folder.empty() && folder.back() == platform::kPathSeparator;
+}
 
-// dir_part of a name made of CacheFolder's answer and a leaf without
-// separators: the answer without its separator, or (when it fell back and
-// has none) the folder the name lands in.
-std::string folder_of(const std::string& folder, const std::string& name) {
-  if (!folder.empty() && folder.back() == platform::kPathSeparator) return folder.substr(0, folder.size() - 1);
-  return dir_part(name);
+// Registers the folder the name lies in, and as many levels above it as
+// asked, when the name lies in a cache folder.
+void register_folders(const std::string& folder, const std::string& name, int levels_above = 0) {
+  if (!is_cache_folder(folder)) return;
+  std::string level = dir_part(name);
+  cache_registrations().Register(level);
+  for (int i = 0; i < levels_above; ++i) {
+    level = dir_part(level);
+    cache_registrations().Register(level);
+  }
 }
 
 std::string size_text(unsigned size) {
@@ -44,20 +53,18 @@ std::string picture_name(const std::string& path, const std::string& ext, const 
   const std::string size_folder = size_text(size);
   const std::string folder = CacheFolder(kCacheFolder, kMetafileRoot, "DIB", ext, size_folder);
   const std::string current = CreatableName(folder + safe_key(key) + kThumbSuffix);
-  const std::string current_folder = folder_of(folder, current);
-  register_folder(current_folder);
-  register_folder(dir_part(current_folder));
+  register_folders(folder, current, 1);
   if (PassesExistsTest(current)) return current;
   const std::string older_folder = CacheFolder(kCacheFolder, kMetafileRoot, "DIB", size_folder, "");
   const std::string older = older_folder + safe_key(path) + kThumbSuffix;
-  register_folder(folder_of(older_folder, older));
+  register_folders(older_folder, older);
   return PassesExistsTest(older) ? older : current;
 }
 
 std::string kind_name(const char* kind, const std::string& ext, const std::string& key, const char* suffix) {
   const std::string folder = CacheFolder(kCacheFolder, kMetafileRoot, kind, ext, "");
   const std::string name = CreatableName(folder + safe_key(key) + suffix);
-  register_folder(folder_of(folder, name));
+  register_folders(folder, name);
   return name;
 }
 

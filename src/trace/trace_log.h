@@ -7,6 +7,11 @@
 // Nothing stays open between entries, so several processes can share a
 // file: each entry is appended in a single write while the file's lock is
 // held, so lines never interleave and a new file gets exactly one header.
+// A holder that keeps the lock longer than a second (a stopped process) is
+// not waited for: the entry is then appended without it.
+//
+// The trace folders are walked and checked (see open_folders): in a tree
+// that someone else controls nothing is written and nothing pruned.
 // The first entry of a process schedules trace files older than 10 days for
 // removal at its normal end.
 #pragma once

@@ -1,7 +1,8 @@
 // Drawings made with GDI calls themselves, for fixtures that hold records
 // our recorder does not write: ellipses, lines and Béziers, wide pens,
-// arcs, chords and pies, mapping modes, world transforms, saved states and
-// clipping.
+// arcs, chords and pies, mapping modes, world transforms, saved states,
+// clipping, banded and unscaled bitmaps, masked and parallelogram blits,
+// gradients, closed paths and the stretch modes.
 #pragma once
 
 #include <vector>
@@ -13,10 +14,17 @@ namespace orvik::testing {
 struct GdiScene {
   const char* name;
   void (*draw)(void* hdc);  // an HDC; void* keeps this header portable
+  // Wine's player does not draw MaskBlt and PlgBlt records (it leaves the
+  // first out and fills the second's box black), though its recorder
+  // writes them as Windows does: GDI's pixels of such a scene come from
+  // drawing it directly.
+  bool drawn_directly = false;
 };
 
 // Defined only in the Windows build; the Linux suite needs the names.
 const std::vector<GdiScene>& gdi_scenes();
-inline const char* const kGdiSceneNames[] = {"lines", "mapped", "arcs", "shapes", "depths", "blended"};
+inline const char* const kGdiSceneNames[] = {"lines", "mapped", "arcs", "shapes", "depths", "blended",
+                                             "dibits", "masked", "parallelograms", "gradients", "closed_paths",
+                                             "wide_pens", "halftone", "reduced"};
 
 }  // namespace orvik::testing

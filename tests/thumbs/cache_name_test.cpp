@@ -15,6 +15,7 @@
 #include "thumbs/cache_root.h"
 #include "thumbs/cache_status.h"
 #include "thumbs/network_drive.h"
+#include "thumbs/sweep_registrations.h"
 
 namespace orvik {
 namespace {
@@ -148,7 +149,8 @@ TEST(CacheName, DriveLetterAndNetworkPathShareOneName) {
 }
 
 TEST(CacheName, FolderThatCannotBeMadeFallsBackToTheTemporaryFolder) {
-  const CacheRoot root;
+  const CacheRoot root("temp");
+  ASSERT_TRUE(testing::make_native_folder(root.temp()));
   ASSERT_TRUE(testing::write_native_file(root.at("Cache.tmp"), "in the way"));
   const std::string expected = root.at("Cache.tmpC__docs_memo.txt.emf");
   EXPECT_EQ(CacheNameFor("C:\\docs\\memo.txt", 0), expected);
@@ -156,6 +158,11 @@ TEST(CacheName, FolderThatCannotBeMadeFallsBackToTheTemporaryFolder) {
   const std::string message = platform::program_text("フォルダが作成できません") + root.at("Cache.tmp") + "\r";
   EXPECT_EQ(testing::trace_entries(root, message), 2u) << "one entry per attempt";
   EXPECT_EQ(CacheNameFor("C:\\p\\a.png", 0), root.at("Cache.tmpC__p_a.png.emf"));
+  // The temporary folder and the one above it are the user's, never the exit
+  // sweep's to remove: a name that fell back into them registers neither.
+  const std::string temp = strip_last_sep(root.temp());
+  EXPECT_TRUE(cache_registrations().Register(temp));
+  EXPECT_TRUE(cache_registrations().Register(dir_part(temp)));
 }
 
 TEST(CacheName, MissingTemporaryFolderIsMade) {

@@ -1,5 +1,6 @@
 #include "platform/emf/dib.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "platform/emf/emf_records.h"
@@ -31,11 +32,47 @@ std::uint32_t from_palette(const DibView& dib, std::uint32_t index) {
   return 0xFF000000u | (std::uint32_t{entry[2]} << 16) | (std::uint32_t{entry[1]} << 8) | entry[0];
 }
 
+// The view of a bitmap that `layout` describes, without its pixel data.
+std::optional<DibView> view_of(const DibLayout& layout, std::span<const std::uint8_t> info) {
+  const std::uint16_t bit_count = layout.bit_count;
+  if (layout.compression != kBiRgb && !(layout.compression == kBiBitFields && (bit_count == 16 || bit_count == 32)))
+    return std::nullopt;
+  DibView dib;
+  dib.width = layout.width;
+  dib.bottom_up = layout.height > 0;
+  dib.height = layout.height > 0 ? layout.height : -layout.height;
+  dib.bit_count = bit_count;
+  if (layout.compression == kBiBitFields) {
+    winres::ByteReader in(info);
+    in.seek(kBitmapInfoHeaderSize);
+    if (!in.u32(dib.masks[0]) || !in.u32(dib.masks[1]) || !in.u32(dib.masks[2])) return std::nullopt;
+  } else if (bit_count == 16) {
+    dib.masks[0] = 0x7C00, dib.masks[1] = 0x03E0, dib.masks[2] = 0x001F;
+  } else if (bit_count == 32) {
+    dib.masks[0] = 0xFF0000, dib.masks[1] = 0xFF00, dib.masks[2] = 0xFF;
+  }
+  if (bit_count <= 8) {
+    const std::size_t table = layout.header_size + (layout.compression == kBiBitFields ? 12 : 0);
+    dib.palette = info.subspan(table, layout.info_size - table);
+  }
+  dib.stride = layout.stride;
+  return dib;
+}
+
 }  // namespace
 
 std::size_t dib_stride(std::int32_t width, std::uint16_t bit_count) {
   const std::uint64_t bits = static_cast<std::uint64_t>(width < 0 ? -static_cast<std::int64_t>(width) : width) * bit_count;
   return static_cast<std::size_t>((bits + 31) / 32 * 4);
+}
+
+DibView composed_dib(std::span<const std::uint8_t> bytes, std::int32_t width, std::int32_t height) {
+  DibView dib;
+  dib.width = width, dib.height = height, dib.bottom_up = false, dib.bit_count = 32;
+  dib.masks[0] = 0xFF0000, dib.masks[1] = 0xFF00, dib.masks[2] = 0xFF;
+  dib.stride = static_cast<std::size_t>(width) * 4;
+  dib.bits = bytes;
+  return dib;
 }
 
 std::optional<DibLayout> read_dib_layout(std::span<const std::uint8_t> info) {
@@ -79,30 +116,47 @@ std::optional<DibLayout> read_dib_layout(std::span<const std::uint8_t> info) {
 std::optional<DibView> read_dib(std::span<const std::uint8_t> info, std::span<const std::uint8_t> bits) {
   const std::optional<DibLayout> layout = read_dib_layout(info);
   if (!layout || bits.size() < layout->bits_size) return std::nullopt;
-  const std::uint16_t bit_count = layout->bit_count;
-  if (layout->compression != kBiRgb && !(layout->compression == kBiBitFields && (bit_count == 16 || bit_count == 32)))
-    return std::nullopt;
-  DibView dib;
-  dib.width = layout->width;
-  dib.bottom_up = layout->height > 0;
-  dib.height = layout->height > 0 ? layout->height : -layout->height;
-  dib.bit_count = bit_count;
-  if (layout->compression == kBiBitFields) {
-    winres::ByteReader in(info);
-    in.seek(kBitmapInfoHeaderSize);
-    if (!in.u32(dib.masks[0]) || !in.u32(dib.masks[1]) || !in.u32(dib.masks[2])) return std::nullopt;
-  } else if (bit_count == 16) {
-    dib.masks[0] = 0x7C00, dib.masks[1] = 0x03E0, dib.masks[2] = 0x001F;
-  } else if (bit_count == 32) {
-    dib.masks[0] = 0xFF0000, dib.masks[1] = 0xFF00, dib.masks[2] = 0xFF;
-  }
-  if (bit_count <= 8) {
-    const std::size_t table = layout->header_size + (layout->compression == kBiBitFields ? 12 : 0);
-    dib.palette = info.subspan(table, layout->info_size - table);
-  }
-  dib.stride = layout->stride;
-  dib.bits = bits.first(layout->bits_size);
+  std::optional<DibView> dib = view_of(*layout, info);
+  if (dib) dib->bits = bits.first(layout->bits_size);
   return dib;
+}
+
+std::optional<DibBand> read_dib_band(std::span<const std::uint8_t> info, std::span<const std::uint8_t> bits,
+                                     std::uint32_t first_scan, std::uint32_t scans) {
+  const std::optional<DibLayout> layout = read_dib_layout(info);
+  if (!layout) return std::nullopt;
+  std::optional<DibView> dib = view_of(*layout, info);
+  if (!dib) return std::nullopt;
+  const auto rows = static_cast<std::uint32_t>(dib->height);
+  if (first_scan >= rows) return std::nullopt;
+  const std::uint64_t present = std::min<std::uint64_t>({scans, rows - first_scan, bits.size() / layout->stride});
+  if (present == 0) return std::nullopt;
+  DibBand band{*dib, 0, dib->height};
+  band.view.height = static_cast<std::int32_t>(present);
+  band.view.bits = bits.first(static_cast<std::size_t>(present) * layout->stride);
+  band.top = static_cast<std::int32_t>(dib->bottom_up ? rows - first_scan - present : first_scan);
+  return band;
+}
+
+std::optional<MaskView> read_mask(std::span<const std::uint8_t> info, std::span<const std::uint8_t> bits) {
+  winres::ByteReader in(info);
+  std::uint32_t header_size = 0, raw_width = 0, raw_height = 0;
+  std::uint16_t planes = 0, bit_count = 0;
+  if (!in.u32(header_size) || !in.u32(raw_width) || !in.u32(raw_height) || !in.u16(planes) || !in.u16(bit_count))
+    return std::nullopt;
+  MaskView mask;
+  mask.width = static_cast<std::int32_t>(raw_width);
+  const auto height = static_cast<std::int32_t>(raw_height);
+  if (header_size < kBitmapInfoHeaderSize || bit_count != 1 || mask.width <= 0 || mask.width > kMaxDibSide ||
+      height == 0 || height == INT32_MIN || (height < 0 ? -height : height) > kMaxDibSide)
+    return std::nullopt;
+  mask.height = height < 0 ? -height : height;
+  mask.bottom_up = height > 0;
+  mask.stride = dib_stride(mask.width, 1);
+  const std::size_t size = mask.stride * static_cast<std::size_t>(mask.height);
+  if (bits.size() < size) return std::nullopt;
+  mask.bits = bits.first(size);
+  return mask;
 }
 
 void convert_row(const DibView& dib, std::int32_t y, bool keep_alpha, std::uint32_t* out) {

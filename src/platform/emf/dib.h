@@ -33,6 +33,10 @@ struct DibView {
   std::size_t palette_entries() const { return palette.size() / 4; }
 };
 
+// A top-down 32-bit view of pixels the player composed itself (blue,
+// green, red, alpha bytes, rows `width` pixels apart).
+DibView composed_dib(std::span<const std::uint8_t> bytes, std::int32_t width, std::int32_t height);
+
 // Bytes per row of a DIB: bit_count × width bits rounded up to 4 bytes.
 std::size_t dib_stride(std::int32_t width, std::uint16_t bit_count);
 
@@ -59,6 +63,36 @@ std::optional<DibLayout> read_dib_layout(std::span<const std::uint8_t> info);
 // one we draw (compressed other than bit fields), it exceeds the caps, or
 // `bits` is too short for its rows.
 std::optional<DibView> read_dib(std::span<const std::uint8_t> info, std::span<const std::uint8_t> bits);
+
+// The scan lines that a SetDIBitsToDevice record carries: `scans` lines
+// from `first_scan` (numbered as stored, from the bottom of a bottom-up
+// bitmap), of which `bits` may hold fewer; the view holds the whole lines
+// present, and `top` is the first one's row counted from the picture's top.
+struct DibBand {
+  DibView view;
+  std::int32_t top = 0;
+  std::int32_t full_height = 0;  // rows of the whole bitmap
+};
+std::optional<DibBand> read_dib_band(std::span<const std::uint8_t> info, std::span<const std::uint8_t> bits,
+                                     std::uint32_t first_scan, std::uint32_t scans);
+
+// A monochrome mask of MaskBlt and PlgBlt, read as its bits are stored
+// (a colour table, if any, does not matter): a set bit selects the
+// foreground operation. Nothing when the header is not that of a 1-bit
+// bitmap within the caps or `bits` is too short.
+struct MaskView {
+  std::int32_t width = 0, height = 0;
+  bool bottom_up = true;
+  std::size_t stride = 0;
+  std::span<const std::uint8_t> bits;
+  // Pixel x of row y (from the top); outside the mask nothing is set.
+  bool set(std::int64_t x, std::int64_t y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return false;
+    const std::int64_t stored = bottom_up ? height - 1 - y : y;
+    return (bits[static_cast<std::size_t>(stored) * stride + static_cast<std::size_t>(x / 8)] >> (7 - x % 8)) & 1;
+  }
+};
+std::optional<MaskView> read_mask(std::span<const std::uint8_t> info, std::span<const std::uint8_t> bits);
 
 // Row y (from the top) as 32-bit 0xAARRGGBB pixels, `width` of them. The
 // alpha byte is 255 except for 32-bit pixels with `keep_alpha`.

@@ -80,6 +80,7 @@ enum RecordType : std::uint32_t {
   kBitBlt = 76,
   kStretchBlt = 77,
   kMaskBlt = 78,
+  kPlgBlt = 79,
   kSetDIBitsToDevice = 80,
   kStretchDIBits = 81,
   kExtCreateFontIndirectW = 82,
@@ -98,6 +99,7 @@ enum RecordType : std::uint32_t {
   kExtCreatePen = 95,
   kSetIcmMode = 98,
   kAlphaBlend = 114,
+  kGradientFill = 118,
   kSetLayout = 115,
 };
 

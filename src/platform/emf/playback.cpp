@@ -92,11 +92,12 @@ Step Playback::record(const Record& record) {
   if (type == kHeader || type == kEof || type == kGdiComment) return Step::Ok;  // comments hold EMF+; their GDI twins follow
   for (auto handler : {&Playback::state_record, &Playback::object_record, &Playback::clip_record,
                        &Playback::shape_record, &Playback::arc_record, &Playback::path_record,
-                       &Playback::bitmap_record}) {
+                       &Playback::bitmap_record, &Playback::blit_record}) {
     const Step step = (this->*handler)(type, f, handled);
     if (handled) return step;
   }
   if (type == kExtTextOutW || type == kExtTextOutA) return text_record(type, f);
+  if (type == kGradientFill) return gradient_record(f);
   return Step::Ok;
 }
 
@@ -231,7 +232,9 @@ Step Playback::object_record(std::uint32_t type, const RecordFields& f, bool& ha
       if (!f.need(28) || !slot_ok(f.u32(8))) return Step::Malformed;
       GdiObject& o = objects_[f.u32(8)] = {};
       o.kind = GdiObject::Kind::Pen;
-      o.pen = {f.u32(12), f.i32(16), f.u32(24) & 0xFFFFFF};
+      // A LOGPEN carries no ends or joins: GDI draws them round, whatever
+      // else the style word holds.
+      o.pen = {f.u32(12) & 0xF, f.i32(16), f.u32(24) & 0xFFFFFF};
       return Step::Ok;
     }
     case kExtCreatePen: {

@@ -55,6 +55,10 @@ struct DcState {
   std::vector<ClipArea> clip;
 };
 
+// Bitmaps that the player composes itself (gradients, masked copies) are
+// passed over when larger than this many pixels: a file may claim any size.
+inline constexpr std::int64_t kMaxComposedPixels = 2048ll * 2048;
+
 // How a record handler ended: drawn or passed over, or the record is broken.
 enum class Step { Ok, Malformed };
 
@@ -95,11 +99,20 @@ class Playback {
 
   // playback_bitmaps.cpp
   Step bitmap_record(std::uint32_t type, const RecordFields& f, bool& handled);
+  Step set_dibits_to_device(const RecordFields& f);
   Step fill_pattern(const RecordFields& f, std::uint32_t rop, std::int32_t x, std::int32_t y, std::int32_t w,
                     std::int32_t h);
   Step draw_dib(const RecordFields& f, std::size_t bmi_at, std::size_t bits_at, SourceRegion source,
                 bool bottom_up_source, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
                 std::uint32_t rop, bool blend, std::uint8_t constant_alpha, bool per_pixel_alpha);
+
+  // playback_gradients.cpp
+  Step gradient_record(const RecordFields& f);
+
+  // playback_blits.cpp: MaskBlt and PlgBlt.
+  struct MaskedBlit;
+  Step blit_record(std::uint32_t type, const RecordFields& f, bool& handled);
+  Step masked_blit(const RecordFields& f, const MaskedBlit& blit);
 
   static PointF snap(PointF p);
 

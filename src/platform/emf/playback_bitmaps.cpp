@@ -9,7 +9,7 @@
 namespace orvik::platform::emf {
 namespace {
 
-constexpr std::uint32_t kHalftone = 4;
+constexpr std::uint32_t kBlackOnWhite = 1, kHalftone = 4;
 constexpr std::uint32_t kBlackness = 0x00000042, kWhiteness = 0x00FF0062, kPatCopy = 0x00F00021;
 constexpr std::uint32_t kDibRgbColours = 0;
 
@@ -64,11 +64,46 @@ Step Playback::draw_dib(const RecordFields& f, std::size_t bmi_at, std::size_t b
   draw.origin = snap(t.apply({dx, dy}));
   draw.x_end = snap(t.apply({dx + dw, dy}));
   draw.y_end = snap(t.apply({dx, dy + dh}));
-  draw.filter = dc_.stretch_mode == kHalftone ? Filter::Area : Filter::Nearest;
+  // AlphaBlend stretches BLACKONWHITE as COLORONCOLOR: it never ANDs.
+  draw.filter = dc_.stretch_mode == kHalftone                 ? Filter::Area
+                : dc_.stretch_mode == kBlackOnWhite && !blend ? Filter::AndScans
+                                                              : Filter::Nearest;
   draw.rop = rop;
   draw.blend = blend;
   draw.constant_alpha = constant_alpha;
   draw.per_pixel_alpha = per_pixel_alpha;
+  canvas_.image(draw);
+  return Step::Ok;
+}
+
+// The bitmap's pixels one to one from the destination's device point on,
+// whatever the mapping; only the scan lines the record carries.
+Step Playback::set_dibits_to_device(const RecordFields& f) {
+  if (!f.need(76)) return Step::Malformed;
+  const std::uint32_t bmi_offset = f.u32(48), bmi_size = f.u32(52), bits_offset = f.u32(56), bits_size = f.u32(60);
+  if (!f.holds(bmi_offset, bmi_size) || !f.holds(bits_offset, bits_size)) return Step::Malformed;
+  if (f.u32(64) != kDibRgbColours || building_path_) return Step::Ok;
+  const std::optional<DibBand> band =
+      read_dib_band(f.span(bmi_offset, bmi_size), f.span(bits_offset, bits_size), f.u32(68), f.u32(72));
+  if (!band) return Step::Ok;
+  const DibView& dib = band->view;
+  // The source rectangle in rows from the picture's top (its y counts from
+  // the bottom of a bottom-up bitmap), cut to the bitmap and the band.
+  const std::int64_t x = f.i32(32), width = f.i32(40), height = f.i32(44);
+  const std::int64_t top = dib.bottom_up ? band->full_height - std::int64_t{f.i32(36)} - height : f.i32(36);
+  const std::int64_t x0 = std::max<std::int64_t>(x, 0), x1 = std::min<std::int64_t>(x + width, dib.width);
+  const std::int64_t y0 = std::max<std::int64_t>(top, band->top);
+  const std::int64_t y1 = std::min<std::int64_t>(top + height, std::int64_t{band->top} + dib.height);
+  if (x0 >= x1 || y0 >= y1) return Step::Ok;
+
+  const PointF at = device({static_cast<double>(f.i32(24)), static_cast<double>(f.i32(28))});
+  ImageDraw draw;
+  draw.dib = &dib;
+  draw.source = {static_cast<std::int32_t>(x0), static_cast<std::int32_t>(y0 - band->top),
+                 static_cast<std::int32_t>(x1 - x0), static_cast<std::int32_t>(y1 - y0)};
+  draw.origin = {at.x + static_cast<double>(x0 - x), at.y + static_cast<double>(y0 - top)};
+  draw.x_end = {draw.origin.x + static_cast<double>(x1 - x0), draw.origin.y};
+  draw.y_end = {draw.origin.x, draw.origin.y + static_cast<double>(y1 - y0)};
   canvas_.image(draw);
   return Step::Ok;
 }
@@ -83,14 +118,8 @@ Step Playback::bitmap_record(std::uint32_t type, const RecordFields& f, bool& ha
       return draw_dib(f, 48, 56, {f.i32(32), f.i32(36), f.i32(40), f.i32(44)}, true, f.i32(24), f.i32(28), f.i32(72),
                       f.i32(76), f.u32(68), false, 255, false);
     }
-    case kSetDIBitsToDevice: {
-      if (!f.need(76)) return Step::Malformed;
-      if (f.u32(64) != kDibRgbColours) return Step::Ok;
-      // Only whole bitmaps in one band are drawn; banded copies are rare.
-      if (f.u32(68) != 0) return Step::Ok;
-      return draw_dib(f, 48, 56, {f.i32(32), f.i32(36), f.i32(40), f.i32(44)}, true, f.i32(24), f.i32(28), f.i32(40),
-                      f.i32(44), kSrcCopy, false, 255, false);
-    }
+    case kSetDIBitsToDevice:
+      return set_dibits_to_device(f);
     case kBitBlt:
     case kStretchBlt:
     case kAlphaBlend: {
@@ -123,8 +152,6 @@ Step Playback::bitmap_record(std::uint32_t type, const RecordFields& f, bool& ha
       }
       return Step::Ok;
     }
-    case kMaskBlt:
-      return Step::Ok;  // not drawn
     default:
       handled = false;
       return Step::Ok;

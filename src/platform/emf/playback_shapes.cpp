@@ -26,6 +26,29 @@ PolyLayout layout_of(std::uint32_t type) {
   }
 }
 
+// The path with each figure that is still open closed, as GDI closes them
+// before it strokes and fills a path.
+Path closed_figures(const Path& path) {
+  Path out;
+  const std::vector<PointF>& p = path.points();
+  std::size_t i = 0;
+  bool open = false;
+  for (Path::Op op : path.ops()) {
+    switch (op) {
+      case Path::Op::Move:
+        if (open) out.close();
+        out.move_to(p[i++]);
+        break;
+      case Path::Op::Line: out.line_to(p[i++]); break;
+      case Path::Op::Cubic: out.cubic_to(p[i], p[i + 1], p[i + 2]), i += 3; break;
+      case Path::Op::Close: out.close(); break;
+    }
+    open = op != Path::Op::Close;
+  }
+  if (open) out.close();
+  return out;
+}
+
 }  // namespace
 
 CanvasPen Playback::canvas_pen() const {
@@ -219,7 +242,7 @@ Step Playback::path_record(std::uint32_t type, const RecordFields& f, bool& hand
     case kStrokeAndFillPath: {
       if (!f.need(24)) return Step::Malformed;
       if (building_path_) return Step::Ok;
-      const Path done = std::move(path_);
+      const Path done = type == kStrokeAndFillPath ? closed_figures(path_) : std::move(path_);
       path_ = {};
       draw(done, type != kStrokePath, type != kFillPath);
       return Step::Ok;

@@ -23,11 +23,29 @@ struct Taps {
   Taps(std::int32_t origin, std::int32_t source, std::int32_t target, std::int32_t first, std::int32_t last,
        std::int32_t limit, Filter filter, std::uint32_t one) {
     start.reserve(static_cast<std::size_t>(last - first) + 1);
+    const bool reduces = source > target;
     for (std::int64_t i = first; i < last; ++i) {
       start.push_back(static_cast<std::uint32_t>(index.size()));
-      if (filter == Filter::Nearest) {
+      if (filter == Filter::Nearest || (filter == Filter::AndScans && !reduces)) {
         push(origin + static_cast<std::int32_t>(((2 * i + 1) * source) / (2 * static_cast<std::int64_t>(target))), one,
              limit);
+        continue;
+      }
+      if (filter == Filter::AndScans) {
+        // Source pixel k belongs to the target pixel its centre falls in.
+        auto first_of = [&](std::int64_t pixel) {
+          const std::int64_t numerator = 2 * pixel * source - target;
+          return numerator <= 0 ? 0 : (numerator + 2 * target - 1) / (2 * target);
+        };
+        for (std::int64_t k = first_of(i); k < first_of(i + 1); ++k) push(origin + static_cast<std::int32_t>(k), one, limit);
+        continue;
+      }
+      if (target > source) {
+        // GDI's halftone enlargement samples at i·source / target.
+        const std::int64_t position = i * source, steps = target;
+        const auto w = static_cast<std::uint32_t>((position % steps) * one / steps);
+        push(origin + static_cast<std::int32_t>(position / steps), one - w, limit);
+        push(origin + static_cast<std::int32_t>(position / steps) + 1, w, limit);
         continue;
       }
       const std::int64_t begin = i * source, end = (i + 1) * source;
@@ -70,6 +88,23 @@ bool standard_32(const DibView& dib) {
   return dib.masks[0] == 0xFF0000 && dib.masks[1] == 0xFF00 && dib.masks[2] == 0xFF;
 }
 
+// Every target pixel the AND of the source pixels its taps name.
+void and_scans(const DibView& dib, const Taps& columns, const Taps& rows, std::size_t width, bool keep_alpha,
+               std::uint32_t* out, std::size_t out_stride) {
+  std::vector<std::uint32_t> converted(static_cast<std::size_t>(dib.width));
+  const std::uint32_t opaque = keep_alpha && dib.bit_count == 32 ? 0 : 0xFF000000u;
+  for (std::size_t j = 0; j + 1 < rows.start.size(); ++j) {
+    std::uint32_t* target = out + j * out_stride;
+    std::fill(target, target + width, ~0u);
+    for (std::uint32_t t = rows.start[j]; t < rows.start[j + 1]; ++t) {
+      convert_row(dib, rows.index[t], keep_alpha, converted.data());
+      for (std::size_t i = 0; i < width; ++i)
+        for (std::uint32_t c = columns.start[i]; c < columns.start[i + 1]; ++c) target[i] &= converted[columns.index[c]];
+    }
+    for (std::size_t i = 0; i < width; ++i) target[i] |= opaque;
+  }
+}
+
 }  // namespace
 
 bool resample(const DibView& dib, const SourceRegion& source, std::int32_t target_width, std::int32_t target_height,
@@ -82,9 +117,16 @@ bool resample(const DibView& dib, const SourceRegion& source, std::int32_t targe
   if (window.x0 < 0 || window.y0 < 0 || window.x1 > target_width || window.y1 > target_height) return false;
   if (window.width() <= 0 || window.height() <= 0) return false;
 
+  // Without a reduction, ANDing scans picks single pixels: the faster path does that.
+  if (filter == Filter::AndScans && source.width <= target_width && source.height <= target_height)
+    filter = Filter::Nearest;
   const Taps columns(source.x, source.width, target_width, window.x0, window.x1, dib.width, filter, kColumnOne);
   const Taps rows(source.y, source.height, target_height, window.y0, window.y1, dib.height, filter, kRowOne);
   const std::size_t width = static_cast<std::size_t>(window.width());
+  if (filter == Filter::AndScans) {
+    and_scans(dib, columns, rows, width, keep_alpha, out, out_stride);
+    return true;
+  }
 
   // Rows first: the source rows under a target row are summed once,
   // byte by byte; then each target pixel weighs the columns it covers.

@@ -1,7 +1,10 @@
-// Scaling a DIB the way a halftoning stretch does on Windows: every target
-// pixel is the area-weighted mean of the source pixels it covers (a box
-// filter), which keeps a picture smooth when it is reduced several times.
-// The nearest-pixel form stands for GDI's other stretch modes.
+// Scaling a DIB the way GDI's stretch modes do. Halftone (Area): a
+// reduction makes every target pixel the area-weighted mean of the source
+// pixels it covers (a box filter), which keeps a picture smooth when it is
+// reduced several times; an enlargement interpolates linearly between
+// neighbouring pixels. BLACKONWHITE (AndScans): a reduction ANDs the
+// source pixels whose centres fall in one target pixel, so that dark lines
+// stay; an enlargement repeats pixels. Nearest stands for the other modes.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +14,7 @@
 
 namespace orvik::platform::emf {
 
-enum class Filter { Area, Nearest };
+enum class Filter { Area, Nearest, AndScans };
 
 // A source region in picture pixels counted from the top; parts outside
 // the bitmap repeat its edge pixels.

@@ -94,17 +94,11 @@ Level next_level(const Level& parent, const FolderLevel& level) {
 }  // namespace
 
 OpenFolder::OpenFolder() = default;
-OpenFolder::OpenFolder(std::unique_ptr<Handle> handle) : handle_(std::move(handle)) {}
+OpenFolder::OpenFolder(std::unique_ptr<Handle> handle, std::string path)
+    : handle_(std::move(handle)), path_(std::move(path)) {}
 OpenFolder::~OpenFolder() = default;
 OpenFolder::OpenFolder(OpenFolder&& other) noexcept = default;
 OpenFolder& OpenFolder::operator=(OpenFolder&& other) noexcept = default;
-
-bool OpenFolder::sound() const { return handle_ != nullptr; }
-
-const std::string& OpenFolder::path() const {
-  static const std::string none;
-  return handle_ ? handle_->path : none;
-}
 
 OpenFolder open_folder_levels(const std::vector<FolderLevel>& levels) {
   if (levels.empty()) return {};
@@ -117,8 +111,7 @@ OpenFolder open_folder_levels(const std::vector<FolderLevel>& levels) {
   if (!current.fd.valid() || current.shared) return {};
   auto handle = std::make_unique<OpenFolder::Handle>();
   handle->fd = std::move(current.fd);
-  handle->path = levels.back().path;
-  return OpenFolder(std::move(handle));
+  return OpenFolder(std::move(handle), levels.back().path);
 }
 
 }  // namespace orvik::platform

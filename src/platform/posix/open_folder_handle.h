@@ -2,8 +2,6 @@
 // with O_PATH, relative to which its files are opened.
 #pragma once
 
-#include <string>
-
 #include "platform/folder_creation.h"
 #include "platform/posix/descriptor.h"
 
@@ -11,7 +9,6 @@ namespace orvik::platform {
 
 struct OpenFolder::Handle {
   posix::Descriptor fd;
-  std::string path;
 };
 
 }  // namespace orvik::platform

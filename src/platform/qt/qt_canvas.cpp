@@ -93,12 +93,13 @@ QTransform QtCanvas::picture_transform() const {
   return flipped_ ? QTransform(1, 0, 0, -1, 0, height_) : QTransform();
 }
 
-QPainterPath QtCanvas::to_qt(const emf::Path& path, bool stroke) const {
+QPainterPath QtCanvas::to_qt(const emf::Path& path, Placement placement) const {
   QPainterPath out;
   const auto& points = path.points();
-  const double shift = stroke && flipped_ ? 1 : 0;
+  const double centre = placement == Placement::WideLine ? 0.5 : 0;
+  const double shift = placement == Placement::ThinLine && flipped_ ? 1 : 0;
   auto at = [&](std::size_t i) {
-    const emf::PointF p = points[i];
+    const emf::PointF p{points[i].x + centre, points[i].y + centre};
     return flipped_ ? QPointF(p.x, height_ - p.y - shift) : QPointF(p.x, p.y);
   };
   std::size_t i = 0;
@@ -121,7 +122,7 @@ void QtCanvas::set_clip(std::span<const emf::ClipArea> areas) {
   painter_.setClipping(false);
   bool first = true;
   for (const emf::ClipArea& area : clip_) {
-    QPainterPath path = to_qt(area.path, false);
+    QPainterPath path = to_qt(area.path, Placement::Edges);
     path.setFillRule(area.winding ? Qt::WindingFill : Qt::OddEvenFill);
     painter_.setClipPath(path, first ? Qt::ReplaceClip : Qt::IntersectClip);
     first = false;
@@ -130,7 +131,7 @@ void QtCanvas::set_clip(std::span<const emf::ClipArea> areas) {
 
 void QtCanvas::fill(const emf::Path& path, Colour colour, bool winding) {
   if (!reasonable(path)) return;
-  QPainterPath shape = to_qt(path, false);
+  QPainterPath shape = to_qt(path, Placement::Edges);
   shape.setFillRule(winding ? Qt::WindingFill : Qt::OddEvenFill);
   painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
   painter_.fillPath(shape, to_qcolor(colour));
@@ -149,7 +150,7 @@ void QtCanvas::stroke(const emf::Path& path, const emf::CanvasPen& pen) {
     qpen.setJoinStyle(pen.join == 0x1000 ? Qt::BevelJoin : pen.join == 0x2000 ? Qt::MiterJoin : Qt::RoundJoin);
   }
   painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  painter_.strokePath(to_qt(path, pen.width <= 0), qpen);
+  painter_.strokePath(to_qt(path, pen.width <= 0 ? Placement::ThinLine : Placement::WideLine), qpen);
 }
 
 std::optional<QRect> QtCanvas::writable_area() const {

@@ -31,9 +31,13 @@ class QtCanvas final : public emf::Canvas {
   QPainter& painter() { return painter_; }
 
  private:
-  // Picture coordinates to the painter's: edges for fills, pixel centres
-  // (one row lower when flipped) for one-pixel strokes.
-  QPainterPath to_qt(const emf::Path& path, bool stroke) const;
+  // How a path's integer points meet the pixel grid.
+  enum class Placement {
+    Edges,     // fills and clips: points are pixel corners
+    ThinLine,  // one-pixel strokes: one row lower when flipped
+    WideLine,  // wide strokes: a pen centred on the pixel GDI names
+  };
+  QPainterPath to_qt(const emf::Path& path, Placement placement) const;
   QTransform picture_transform() const;
   // The device area a bitmap may write to: the target bounds and a
   // rectangular clip; nothing when the clip is not a rectangle.

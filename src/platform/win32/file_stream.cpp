@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include "platform/common/open_mode.h"
-#include "platform/win32/open_folder_handle.h"
 #include "platform/win32/owned_handle.h"
 
 namespace orvik::platform {

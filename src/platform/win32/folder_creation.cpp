@@ -23,17 +23,11 @@ bool level_exists(const std::string& path) {
 }  // namespace
 
 OpenFolder::OpenFolder() = default;
-OpenFolder::OpenFolder(std::unique_ptr<Handle> handle) : handle_(std::move(handle)) {}
+OpenFolder::OpenFolder(std::unique_ptr<Handle> handle, std::string path)
+    : handle_(std::move(handle)), path_(std::move(path)) {}
 OpenFolder::~OpenFolder() = default;
 OpenFolder::OpenFolder(OpenFolder&& other) noexcept = default;
 OpenFolder& OpenFolder::operator=(OpenFolder&& other) noexcept = default;
-
-bool OpenFolder::sound() const { return handle_ != nullptr; }
-
-const std::string& OpenFolder::path() const {
-  static const std::string none;
-  return handle_ ? handle_->path : none;
-}
 
 OpenFolder open_folder_levels(const std::vector<FolderLevel>& levels) {
   for (const FolderLevel& level : levels) {
@@ -42,9 +36,7 @@ OpenFolder open_folder_levels(const std::vector<FolderLevel>& levels) {
     if (::CreateDirectoryA(level.path.c_str(), nullptr) == FALSE) return {};
   }
   if (levels.empty() || !level_exists(levels.back().path)) return {};
-  auto handle = std::make_unique<OpenFolder::Handle>();
-  handle->path = levels.back().path;
-  return OpenFolder(std::move(handle));
+  return OpenFolder(std::make_unique<OpenFolder::Handle>(), levels.back().path);
 }
 
 }  // namespace orvik::platform

@@ -1,14 +1,11 @@
-// What OpenFolder holds on Windows: the reached folder's path.
+// What OpenFolder holds on Windows: nothing beyond its path, by which its
+// files are opened (the user's temporary folder is the user's alone).
 #pragma once
-
-#include <string>
 
 #include "platform/folder_creation.h"
 
 namespace orvik::platform {
 
-struct OpenFolder::Handle {
-  std::string path;
-};
+struct OpenFolder::Handle {};
 
 }  // namespace orvik::platform

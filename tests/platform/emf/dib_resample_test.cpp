@@ -1,6 +1,8 @@
 // Reading DIBs of every bit depth, and the area-averaging resampler.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/emf/dib.h"
@@ -82,6 +84,38 @@ TEST(Dib, RefusedHeaders) {
   EXPECT_EQ(bottom_up->row(0)[0], 4);
 }
 
+// The scan lines of a SetDIBitsToDevice band: which rows of the picture
+// they are, and how many of them the bytes hold.
+TEST(Dib, BandsOfScanLines) {
+  struct Case {
+    const char* name;
+    std::int32_t height;  // as stored: negative for top-down
+    std::uint32_t first, scans;
+    std::size_t lines_sent;
+    std::optional<std::pair<std::int32_t, std::int32_t>> top_and_rows;
+  } cases[] = {
+      {"whole bitmap", 6, 0, 6, 6, std::pair{0, 6}},
+      {"bottom band of a bottom-up bitmap", 6, 0, 2, 2, std::pair{4, 2}},
+      {"middle band", 6, 2, 3, 3, std::pair{1, 3}},
+      {"fewer lines sent than claimed", 6, 2, 3, 1, std::pair{3, 1}},
+      {"band past the top", 6, 4, 10, 10, std::pair{0, 2}},
+      {"top-down band", -6, 2, 3, 3, std::pair{2, 3}},
+      {"first line beyond the bitmap", 6, 6, 1, 1, std::nullopt},
+      {"no whole line sent", 6, 0, 6, 0, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::uint8_t> header = info(3, c.height, 24);
+    const std::vector<std::uint8_t> bits(12 * c.lines_sent, 0x5A);
+    const std::optional<DibBand> band = read_dib_band(header, bits, c.first, c.scans);
+    ASSERT_EQ(band.has_value(), c.top_and_rows.has_value()) << c.name;
+    if (!band) continue;
+    EXPECT_EQ(band->top, c.top_and_rows->first) << c.name;
+    EXPECT_EQ(band->view.height, c.top_and_rows->second) << c.name;
+    EXPECT_EQ(band->full_height, 6) << c.name;
+    EXPECT_EQ(band->view.bits.size(), 12u * static_cast<std::size_t>(band->view.height)) << c.name;
+  }
+}
+
 // One grey row: source pixel values 0, 60, 120, 180, 240 in all channels.
 DibView grey_row(std::vector<std::uint8_t>& storage, const std::vector<std::uint8_t>& header) {
   storage.clear();
@@ -104,8 +138,13 @@ TEST(Resample, AreaWeights) {
       // Five into two: each target pixel covers two and a half sources.
       {"five into two", 2, Filter::Area, {(0 + 60 + 120 / 2) * 2 / 5, (120 / 2 + 180 + 240) * 2 / 5}},
       {"same size", 5, Filter::Area, {0, 60, 120, 180, 240}},
-      {"enlarged twice", 10, Filter::Area, {0, 0, 60, 60, 120, 120, 180, 180, 240, 240}},
+      // Halftone enlarges by sampling at i·5/10 between neighbours.
+      {"enlarged twice", 10, Filter::Area, {0, 30, 60, 90, 120, 150, 180, 210, 240, 240}},
       {"nearest five into two", 2, Filter::Nearest, {60, 180}},
+      // Pixels 0 and 1, then 2 to 4, by where their centres fall.
+      {"and of five into two", 2, Filter::AndScans, {0 & 60, 120 & 180 & 240}},
+      {"and scans enlarged twice", 10, Filter::AndScans, {0, 0, 60, 60, 120, 120, 180, 180, 240, 240}},
+      {"and scans same size", 5, Filter::AndScans, {0, 60, 120, 180, 240}},
   };
   for (const Case& c : cases) {
     std::vector<std::uint32_t> out(static_cast<std::size_t>(c.target));

@@ -127,6 +127,29 @@ std::vector<BrokenCase> broken_cases() {
     cases.push_back({"text longer than its record", with_broken_record(std::move(text)), true, true, 1});
   }
   {
+    RecordBuilder gradient(kGradientFill);
+    gradient.rect({0, 0, 9, 9}).u32(1000).u32(1).u32(0);
+    cases.push_back({"gradient vertices beyond the record", with_broken_record(std::move(gradient)), true, true, 1});
+    RecordBuilder shapes(kGradientFill);
+    shapes.rect({0, 0, 9, 9}).u32(0).u32(0x40000000u).u32(2);
+    cases.push_back({"gradient triangles beyond the record", with_broken_record(std::move(shapes)), true, true, 1});
+    RecordBuilder corner(kGradientFill);
+    corner.rect({0, 0, 9, 9}).u32(2).u32(1).u32(0);
+    for (int i = 0; i < 2; ++i) corner.i32(i * 5).i32(i * 5).u32(0).u32(0);
+    corner.u32(0).u32(7);  // no vertex 7: the rectangle is passed over
+    cases.push_back({"gradient corner not among the vertices", with_broken_record(std::move(corner)), true, false, 2});
+  }
+  for (const std::uint32_t type : {kMaskBlt, kPlgBlt}) {
+    RecordBuilder blit(type);
+    blit.rect({0, 0, 9, 9});
+    const std::size_t fixed = type == kMaskBlt ? 128 : 140, bmi = type == kMaskBlt ? 84 : 96;
+    while (blit.size() < bmi) blit.u32(0);
+    blit.u32(0x7FFFFFF0u).u32(40);  // the bitmap's header far past the record
+    while (blit.size() < fixed) blit.u32(0);
+    cases.push_back({type == kMaskBlt ? "MaskBlt bitmap outside the record" : "PlgBlt bitmap outside the record",
+                     with_broken_record(std::move(blit)), true, true, 1});
+  }
+  {
     RecordBuilder region(kExtSelectClipRgn);
     region.u32(48).u32(1).u32(32).u32(1).u32(1000).u32(16).rect({0, 0, 1, 1}).rect({0, 0, 1, 1});
     cases.push_back({"region with more rectangles than bytes", with_broken_record(std::move(region)), true, true, 1});
@@ -161,6 +184,29 @@ TEST(EmfBrokenFiles, HugeBitmapClaimsAreRefused) {
     EXPECT_FALSE(outcome.malformed) << claim.width << "x" << claim.height;
     EXPECT_TRUE(canvas.of(Kind::Image).empty()) << claim.width << "x" << claim.height;
     EXPECT_EQ(canvas.of(Kind::Fill).size(), 2u) << claim.width << "x" << claim.height;
+  }
+}
+
+// Gradients and blits that claim more pixels than the player composes
+// are passed over, not drawn.
+TEST(EmfBrokenFiles, HugeComposedBitmapsArePassedOver) {
+  RecordBuilder gradient(kGradientFill);
+  gradient.rect({0, 0, 9, 9}).u32(2).u32(1).u32(1);
+  gradient.i32(-1000000).i32(-1000000).u32(0).u32(0).i32(1000000).i32(1000000).u32(0xFF00FF00u).u32(0);
+  gradient.u32(0).u32(1);
+  RecordBuilder mask_blt(kMaskBlt);
+  mask_blt.rect({0, 0, 9, 9}).i32(0).i32(0).i32(30000).i32(30000).u32(0xAACC0020u);
+  while (mask_blt.size() < 84) mask_blt.u32(0);
+  mask_blt.u32(128).u32(40).u32(168).u32(4);
+  while (mask_blt.size() < 128) mask_blt.u32(0);
+  mask_blt.u32(40).i32(1).i32(1).u16(1).u16(24).u32(0).u32(0).u32(0).u32(0).u32(0).u32(0).u32(0);
+  RecordBuilder both[] = {std::move(gradient), std::move(mask_blt)};
+  for (RecordBuilder& huge : both) {
+    LoggingCanvas canvas;
+    const PlayOutcome outcome = play(with_broken_record(std::move(huge)), canvas, {0, 0, 100, 100});
+    EXPECT_FALSE(outcome.malformed);
+    EXPECT_TRUE(canvas.of(Kind::Image).empty());
+    EXPECT_EQ(canvas.of(Kind::Fill).size(), 2u);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/emf/resample.h"
 #include "support/emf_test_files.h"
 
 namespace orvik {
@@ -297,7 +298,7 @@ TEST(EmfPlayer, BitmapsAndTheirSourceRows) {
   EXPECT_EQ(images[0].points[0].x, 10);
   EXPECT_EQ(images[0].points[1].x, 30);
   EXPECT_EQ(images[0].points[2].y, 40);
-  EXPECT_EQ(images[0].filter, Filter::Nearest);
+  EXPECT_EQ(images[0].filter, Filter::AndScans);  // BLACKONWHITE, the default
   EXPECT_EQ(images[1].filter, Filter::Area);
   EXPECT_EQ(images[1].points[0].x, 0);
   EXPECT_EQ(images[1].points[1].x, -30);
@@ -385,6 +386,198 @@ TEST(EmfPlayerArcs, ArcToAndAngleArcMoveThePosition) {
   EXPECT_NEAR(strokes[0].points.back().x, 40, 0.6);
   EXPECT_NEAR(strokes[1].points[0].x, 40, 0.6);
   EXPECT_NEAR(strokes[1].points[0].y, 50, 0.6);
+}
+
+// The pen a stroke is drawn with, from each kind of pen record.
+TEST(EmfPlayer, PenRecordsGiveTheirColourAndWidth) {
+  auto ext_pen = [](std::uint32_t style, std::int32_t width, std::uint32_t brush_style, std::uint32_t colour) {
+    RecordBuilder r(kExtCreatePen);
+    r.u32(1).u32(52).u32(0).u32(52).u32(0);  // no brush bitmap
+    r.u32(style).i32(width).u32(brush_style).u32(colour).u32(0).u32(0);
+    return r;
+  };
+  struct Case {
+    const char* name;
+    RecordBuilder pen;
+    bool drawn;
+    platform::Colour colour;
+    double width;
+  } cases[] = {
+      {"cosmetic pen", record(kCreatePen, {1, kPenSolid, 0, 0, 0x00C08040}), true, 0x00C08040, 0},
+      {"wide pen", record(kCreatePen, {1, kPenSolid, 6, 0, 0x000000FF}), true, 0x000000FF, 6},
+      {"geometric pen", ext_pen(kPenGeometric | kPenSolid, 5, kBrushSolid, 0x003366CC), true, 0x003366CC, 5},
+      {"one-pixel geometric pen", ext_pen(kPenSolid, 1, kBrushSolid, 0x00AA5500), true, 0x00AA5500, 0},
+      {"hollow brush", ext_pen(kPenGeometric | kPenSolid, 5, kBrushNull, 0x003366CC), false, 0, 0},
+  };
+  for (Case& c : cases) {
+    std::vector<RecordBuilder> records;
+    records.push_back(std::move(c.pen));
+    records.push_back(record(kSelectObject, {1}));
+    records.push_back(record(kMoveToEx, {10, 10}));
+    records.push_back(record(kLineTo, {60, 10}));
+    LoggingCanvas canvas;
+    play(emf_file(std::move(records)), canvas, {0, 0, 100, 100});
+    const std::vector<CanvasCall> strokes = canvas.of(Kind::Stroke);
+    ASSERT_EQ(strokes.size(), c.drawn ? 1u : 0u) << c.name;
+    if (!c.drawn) continue;
+    EXPECT_EQ(strokes[0].colour, c.colour) << c.name;
+    EXPECT_NEAR(strokes[0].width, c.width, 0.01) << c.name;
+  }
+}
+
+// Keeps the pixels of each image at its source size, alpha included.
+class PixelCanvas final : public Canvas {
+ public:
+  void set_clip(std::span<const ClipArea>) override {}
+  void fill(const Path&, platform::Colour, bool) override {}
+  void stroke(const Path&, const CanvasPen&) override {}
+  void text(const TextDraw&) override {}
+  void image(const ImageDraw& draw) override {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(draw.source.width * draw.source.height));
+    resample(*draw.dib, draw.source, draw.source.width, draw.source.height, {0, 0, draw.source.width, draw.source.height},
+             Filter::Nearest, true, pixels.data(), static_cast<std::size_t>(draw.source.width));
+    images.push_back({pixels, {draw.origin, draw.x_end, draw.y_end}});
+  }
+
+  struct Drawn {
+    std::vector<std::uint32_t> pixels;
+    std::vector<PointF> corners;
+  };
+  std::vector<Drawn> images;
+};
+
+// A 4 × 1 bitmap of red, green, blue and white pixels and a mask whose
+// bits are 1, 0, 1, 0, appended to a record whose fixed part ends at
+// `fixed`; its source fields start with the usage at `usage`.
+struct MaskedSource {
+  std::size_t fixed, usage;
+};
+
+void add_masked_source(RecordBuilder& r, const MaskedSource& at, bool with_mask) {
+  const std::uint32_t bmi = static_cast<std::uint32_t>(at.fixed), bits = bmi + 40, mask_bmi = bits + 12,
+                      mask_bits = mask_bmi + 40;
+  while (r.size() < at.usage) r.u32(0);
+  r.u32(0).u32(bmi).u32(40).u32(bits).u32(12);
+  r.u32(0).u32(0).u32(with_mask ? 2 : 0);  // mask origin, mask usage
+  r.u32(with_mask ? mask_bmi : 0).u32(with_mask ? 40 : 0).u32(with_mask ? mask_bits : 0).u32(with_mask ? 4 : 0);
+  EXPECT_EQ(r.size(), at.fixed);
+  r.u32(40).i32(4).i32(1).u16(1).u16(24).u32(0).u32(0).u32(0).u32(0).u32(0).u32(0);
+  for (std::uint8_t b : {0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255}) r.u8(b);  // stored blue, green, red
+  if (!with_mask) return;
+  r.u32(40).i32(4).i32(1).u16(1).u16(1).u32(0).u32(0).u32(0).u32(0).u32(0).u32(0);
+  r.u8(0xA0).u8(0).u8(0).u8(0);
+}
+
+RecordBuilder mask_blt(std::uint32_t rop, bool with_mask) {
+  RecordBuilder r(kMaskBlt);
+  r.rect({10, 10, 13, 10}).i32(10).i32(10).i32(4).i32(1).u32(rop).i32(0).i32(0);
+  for (float v : {1.f, 0.f, 0.f, 1.f, 0.f, 0.f}) r.f32(v);
+  r.u32(0xFFFFFF);
+  add_masked_source(r, {128, 80}, with_mask);
+  return r;
+}
+
+RecordBuilder plg_blt(PointF a, PointF b, PointF c, bool with_mask) {
+  RecordBuilder r(kPlgBlt);
+  r.rect({0, 0, 50, 50});
+  for (PointF p : {a, b, c}) r.i32(static_cast<std::int32_t>(p.x)).i32(static_cast<std::int32_t>(p.y));
+  r.i32(0).i32(0).i32(4).i32(1);
+  for (float v : {1.f, 0.f, 0.f, 1.f, 0.f, 0.f}) r.f32(v);
+  r.u32(0xFFFFFF);
+  add_masked_source(r, {140, 92}, with_mask);
+  return r;
+}
+
+TEST(EmfPlayer, MaskedAndParallelogramBlits) {
+  constexpr std::uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kWhite = 0xFFFFFFFF, kNone = 0;
+  struct Case {
+    const char* name;
+    RecordBuilder blit;
+    std::vector<std::uint32_t> pixels;  // empty: not drawn
+    std::vector<PointF> corners;
+  } cases[] = {
+      {"copy where set", mask_blt(0xAACC0020, true), {kRed, kNone, kBlue, kNone}, {{10, 10}, {14, 10}, {10, 11}}},
+      {"copy where clear", mask_blt(0xCCAA0029, true), {kNone, kGreen, kNone, kWhite}, {{10, 10}, {14, 10}, {10, 11}}},
+      {"no mask: the foreground's copy", mask_blt(0xAACC0020, false), {kRed, kGreen, kBlue, kWhite},
+       {{10, 10}, {14, 10}, {10, 11}}},
+      {"blackness where clear: not drawn", mask_blt(0x00CC0020, true), {}, {}},
+      {"no mask: the background does not matter", mask_blt(0x00CC0020, false), {kRed, kGreen, kBlue, kWhite},
+       {{10, 10}, {14, 10}, {10, 11}}},
+      {"sheared parallelogram", plg_blt({10, 10}, {30, 14}, {16, 30}, false), {kRed, kGreen, kBlue, kWhite},
+       {{10, 10}, {30, 14}, {16, 30}}},
+      {"parallelogram through a mask", plg_blt({40, 40}, {20, 40}, {40, 45}, true), {kRed, kNone, kBlue, kNone},
+       {{40, 40}, {20, 40}, {40, 45}}},
+  };
+  for (Case& c : cases) {
+    std::vector<RecordBuilder> records;
+    records.push_back(std::move(c.blit));
+    PixelCanvas canvas;
+    const PlayOutcome outcome = play(emf_file(std::move(records)), canvas, {0, 0, 100, 100});
+    EXPECT_FALSE(outcome.malformed) << c.name;
+    ASSERT_EQ(canvas.images.size(), c.pixels.empty() ? 0u : 1u) << c.name;
+    if (c.pixels.empty()) continue;
+    EXPECT_EQ(canvas.images[0].pixels, c.pixels) << c.name;
+    for (std::size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(canvas.images[0].corners[i].x, c.corners[i].x) << c.name << " corner " << i;
+      EXPECT_EQ(canvas.images[0].corners[i].y, c.corners[i].y) << c.name << " corner " << i;
+    }
+  }
+}
+
+// In the default mode a reduction ANDs the pixels it merges; AlphaBlend
+// stretches that mode as COLORONCOLOR, one pixel of each group.
+TEST(EmfPlayer, DefaultStretchModeAndsExceptInBlends) {
+  RecordBuilder blend(kAlphaBlend);
+  blend.rect({0, 0, 1, 1}).i32(0).i32(0).i32(2).i32(2).u32(0x01FF0000).i32(0).i32(0);
+  for (float v : {1.f, 0.f, 0.f, 1.f, 0.f, 0.f}) blend.f32(v);
+  blend.u32(0).u32(0).u32(108).u32(40).u32(148).u32(64).i32(4).i32(4);
+  blend.u32(40).i32(4).i32(4).u16(1).u16(32).u32(0).u32(0).u32(0).u32(0).u32(0).u32(0);
+  for (int i = 0; i < 64; ++i) blend.u8(0x80);
+  std::vector<RecordBuilder> records;
+  records.push_back(testing::stretch_dib_record(4, 4, 0xFF0000, {0, 0, 2, 2}));
+  records.push_back(std::move(blend));
+  LoggingCanvas canvas;
+  play(emf_file(std::move(records)), canvas, {0, 0, 100, 100});
+  const std::vector<CanvasCall> images = canvas.of(Kind::Image);
+  ASSERT_EQ(images.size(), 2u);
+  EXPECT_EQ(images[0].filter, Filter::AndScans);
+  EXPECT_EQ(images[1].filter, Filter::Nearest);
+}
+
+// SetDIBitsToDevice keeps the bitmap's pixels one to one wherever the
+// picture is played; a band draws the lines it carries where they belong.
+TEST(EmfPlayer, SetDIBitsToDeviceIsNotScaled) {
+  // A 2 × 4 bitmap, of which a band of lines 1 and 2 (from the bottom) is sent.
+  auto band = [](std::uint32_t first, std::uint32_t scans, std::uint32_t lines_sent) {
+    RecordBuilder r(kSetDIBitsToDevice);
+    r.rect({0, 0, 9, 9}).i32(20).i32(30).i32(0).i32(0).i32(2).i32(4);
+    r.u32(76).u32(40).u32(116).u32(8 * lines_sent).u32(0).u32(first).u32(scans);
+    r.u32(40).i32(2).i32(4).u16(1).u16(24).u32(0).u32(0).u32(0).u32(0).u32(0).u32(0);
+    for (std::uint32_t i = 0; i < 8 * lines_sent; ++i) r.u8(static_cast<std::uint8_t>(i));
+    return r;
+  };
+  struct Case {
+    const char* name;
+    RecordBuilder record;
+    std::int32_t top, rows;  // device rows drawn
+  } cases[] = {
+      {"whole bitmap", band(0, 4, 4), 60, 4},
+      {"band of lines 1 and 2", band(1, 2, 2), 61, 2},
+      {"band that claims more lines than it holds", band(0, 4, 1), 63, 1},
+  };
+  for (Case& c : cases) {
+    std::vector<RecordBuilder> records;
+    records.push_back(std::move(c.record));
+    LoggingCanvas canvas;
+    play(emf_file(std::move(records)), canvas, {0, 0, 200, 200});  // twice the picture's size
+    const std::vector<CanvasCall> images = canvas.of(Kind::Image);
+    ASSERT_EQ(images.size(), 1u) << c.name;
+    EXPECT_EQ(images[0].points[0].x, 40) << c.name;
+    EXPECT_EQ(images[0].points[1].x - images[0].points[0].x, 2) << c.name;
+    EXPECT_EQ(images[0].points[0].y, c.top) << c.name;
+    EXPECT_EQ(images[0].points[2].y - images[0].points[0].y, c.rows) << c.name;
+    EXPECT_EQ(images[0].source.height, c.rows) << c.name;
+  }
 }
 
 }  // namespace

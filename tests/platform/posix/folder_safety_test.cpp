@@ -88,6 +88,12 @@ TEST(FolderSafety, InAFolderOthersCanWriteToOnlyTheUsersOwnFoldersCount) {
          fs::create_directory_symlink(tmp.make_folder("elsewhere"), shared + "/Varnik.tmp/Orvik");
        },
        false, false},
+      {"the folder itself open to all",
+       [](const TempFolder&, const std::string& shared) {
+         fs::create_directories(shared + "/Varnik.tmp/Orvik/20240305");
+         ::chmod((shared + "/Varnik.tmp/Orvik/20240305").c_str(), 0777);
+       },
+       false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

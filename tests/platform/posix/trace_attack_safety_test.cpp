@@ -87,6 +87,15 @@ void make_tree(const std::string& top, const std::string& relative, uid_t uid, m
   }
 }
 
+// The tree, every level `uid`'s with `mode`, and a FIFO of theirs at the
+// hour's place.
+void fifo_in_tree(const std::string& top, const std::string& tree, uid_t uid, mode_t mode) {
+  make_tree(top, tree, uid, mode);
+  const std::string fifo = top + "/" + tree + "/" + hour_file_name();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  ASSERT_TRUE(give_to(fifo, uid, 0666 & mode));
+}
+
 struct AttackCase {
   const char* what;
   // Prepares the victim's fallback folder `top` with the lab's help.
@@ -149,13 +158,7 @@ TEST(TraceAttackSafety, AnotherUsersTreeIsNotUsed) {
        },
        "planted.txt"},
       {"the hour's file is the other user's FIFO",
-       [&](const std::string& top, const TempFolder&) {
-         make_tree(top, tree, kAttacker, 0777);
-         const std::string fifo = top + "/" + tree + "/" + hour_file_name();
-         ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
-         ASSERT_TRUE(give_to(fifo, kAttacker, 0666));
-       },
-       ""},
+       [&](const std::string& top, const TempFolder&) { fifo_in_tree(top, tree, kAttacker, 0777); }, ""},
       {"the user's own folder, open to all, holding the other user's tree",
        [&](const std::string& top, const TempFolder&) {
          make_tree(top, "", kVictim, 0777);
@@ -207,14 +210,7 @@ TEST(TraceAttackSafety, OnlyTheUsersOwnRegularFileIsWritten) {
          fs::create_symlink(file, lab.at("planted.txt"));
        },
        "planted.txt"},
-      {"a FIFO",
-       [&](const std::string& top, const TempFolder&) {
-         make_tree(top, tree, kVictim, 0700);
-         const std::string fifo = top + "/" + tree + "/" + hour_file_name();
-         ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-         ASSERT_TRUE(give_to(fifo, kVictim, 0600));
-       },
-       ""},
+      {"a FIFO", [&](const std::string& top, const TempFolder&) { fifo_in_tree(top, tree, kVictim, 0700); }, ""},
       {"a link to the victim's private file",
        [&](const std::string& top, const TempFolder& lab) {
          make_tree(top, tree, kVictim, 0700);

@@ -6,10 +6,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "files/time_stamps.h"
+#include "platform/clock.h"
 #include "platform/file_stream.h"
+#include "platform/posix/other_user_safety.h"
 #include "platform/user_account.h"
 #include "support/file_checks.h"
 #include "support/temp_folder.h"
@@ -78,6 +81,43 @@ TEST(TraceSafety, NothingIsWrittenThroughALink) {
   }
   EXPECT_TRUE(platform::FileStream(link, "rb").is_open());
   EXPECT_EQ(testing::file_bytes(target), "target");
+}
+
+// A link or a FIFO at the hour's place will not go away by waiting: the
+// trace gives up at once, and nothing goes through it. Each entry is made in
+// a child, so that one that hangs is seen as such.
+TEST(TraceSafety, WhatIsNotAFileIsRefusedAtOnce) {
+  const std::time_t when = 1710500000;
+  const struct {
+    const char* what;
+    std::function<void(const std::string& hourly, const TempFolder& root)> plant;
+    const char* target_after;
+  } cases[] = {
+      {"a link",
+       [](const std::string& hourly, const TempFolder& root) {
+         fs::create_symlink(root.write_file("target.txt", "target"), hourly);
+       },
+       "target"},
+      {"a FIFO", [](const std::string& hourly, const TempFolder&) { ASSERT_EQ(::mkfifo(hourly.c_str(), 0600), 0); },
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const testing::TraceScene scene;
+    TempFolder root;
+    fs::create_directories(scene.mb_folder());
+    c.plant(scene.hourly_file(when), root);
+    const std::optional<int> answer = testing::run_as(std::nullopt, [when] {
+      set_current_time_for_tests([when] { return when; });
+      int sleeps = 0;
+      platform::set_clock_for_tests(nullptr, [&](std::uint32_t) { ++sleeps; });
+      const bool written = Trace("refused");
+      return written ? 1 : sleeps == 0 ? 0 : 2;
+    });
+    ASSERT_TRUE(answer.has_value()) << "the trace call hung";
+    EXPECT_EQ(*answer, 0) << "1: written, 2: tried again";
+    EXPECT_EQ(testing::file_bytes(root.at("target.txt")), c.target_after);
+  }
 }
 
 // A link "linked" where a listed folder was, pointing at "outside", which

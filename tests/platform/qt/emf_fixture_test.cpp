@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 #include "platform/emf/recorder.h"
 #include "platform/metafile.h"
@@ -32,16 +33,36 @@ bool play_into(const std::string& path, Surface& target) {
   return metafile && metafile->play(target.dc(), {0, 0, target.width, target.height});
 }
 
+// How many of a scene's 3072 pixels may differ from GDI's by more than 16
+// in a channel: `unmatched` with no such pixel within one pixel's reach,
+// `differing` anywhere. Wide pens and curves are rasterised by different
+// hands, so a few pixels along their edges may differ; shapes and colours
+// may not.
+struct Allowance {
+  std::int32_t unmatched = 24;
+  std::int32_t differing = 300;
+};
+
+Allowance allowance_for(std::string_view scene) {
+  // Where the pens lie is what this scene shows: a pen one pixel off, or
+  // with other ends, must count.
+  if (scene == "wide_pens") return {4, 120};
+  // Pictured by drawing directly, while a played file's frame (63 pixels
+  // at GDI's rounding to 1/100 mm) is stretched onto 64: edges lie up to a
+  // pixel apart.
+  if (scene == "masked" || scene == "parallelograms") return {24, 520};
+  return {};
+}
+
 TEST(EmfFixtures, GdiRecordedFilesPlayAsGdiPlaysThem) {
   for (const char* name : testing::kGdiSceneNames) {
     Surface ours(testing::kSceneSize.width, testing::kSceneSize.height);
     ASSERT_TRUE(play_into(kFixtures + "gdi_" + name + ".emf", ours)) << name;
     Surface gdi(testing::kSceneSize.width, testing::kSceneSize.height);
     ASSERT_TRUE(testing::read_bmp_into(kFixtures + "gdi_" + name + ".bmp", gdi)) << name;
-    // Wide pens and curves are rasterised by different hands: a few
-    // pixels along their edges may differ; shapes and colours may not.
-    EXPECT_LE(testing::unmatched_pixels(ours, gdi, 16, 1), 24) << name;
-    EXPECT_LE(testing::differing_pixels(ours, gdi, 16), 300) << name;  // of 3072
+    const Allowance allowed = allowance_for(name);
+    EXPECT_LE(testing::unmatched_pixels(ours, gdi, 16, 1), allowed.unmatched) << name;
+    EXPECT_LE(testing::differing_pixels(ours, gdi, 16), allowed.differing) << name;
   }
 }
 

@@ -2,7 +2,9 @@
 // our recorder played by PlayEnhMetaFile as GDI plays its own recording of
 // the same drawing, and the committed files that GDI recorded still
 // rendering by GDI as their committed pictures show (the Linux suite plays
-// the same files with our player against the same pictures). With ORVIK_WRITE_EMF_FIXTURES set to a folder, the GDI files
+// the same files with our player against the same pictures; scenes whose
+// records Wine's player cannot draw are pictured by drawing them
+// directly). With ORVIK_WRITE_EMF_FIXTURES set to a folder, the GDI files
 // and pictures are written there anew.
 #include <windows.h>
 
@@ -99,14 +101,18 @@ TEST(GdiCrossCheck, GdiRecordedFixturesRenderAsCommitted) {
       scene.draw(gdi.handle());
       ASSERT_TRUE(recording->close()) << scene.name;
     }
-    Surface played(testing::kSceneSize.width, testing::kSceneSize.height);
-    ASSERT_TRUE(play_into(emf, played)) << scene.name;
+    Surface rendered(testing::kSceneSize.width, testing::kSceneSize.height);
+    if (scene.drawn_directly) {
+      scene.draw(dynamic_cast<platform::win32::GdiContext&>(rendered.dc()).handle());
+    } else {
+      ASSERT_TRUE(play_into(emf, rendered)) << scene.name;
+    }
     if (regenerate) {
-      ASSERT_TRUE(testing::write_bmp(played, bmp)) << scene.name;
+      ASSERT_TRUE(testing::write_bmp(rendered, bmp)) << scene.name;
     }
     Surface committed(testing::kSceneSize.width, testing::kSceneSize.height);
     ASSERT_TRUE(testing::read_bmp_into(bmp, committed)) << bmp;
-    EXPECT_LE(testing::differing_pixels(played, committed, 8), 0) << scene.name;
+    EXPECT_LE(testing::differing_pixels(rendered, committed, 8), 0) << scene.name;
   }
 }
 

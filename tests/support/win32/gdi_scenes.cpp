@@ -2,6 +2,10 @@
 
 #include <windows.h>
 
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
 #include "platform/win32/gdi_context.h"
 
 namespace orvik::testing {
@@ -97,6 +101,192 @@ void arcs(void* handle) {
   ::AngleArc(dc, 48, 36, 6, 0.0f, 270.0f);
 }
 
+// A 24-bit bottom-up DIB whose every pixel differs from its neighbours,
+// so that a scaled or shifted copy shows.
+struct Dib24 {
+  BITMAPINFO info{};
+  std::vector<std::uint8_t> bits;
+};
+
+Dib24 dib24(int width, int height, int seed) {
+  Dib24 d;
+  d.info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+  const int stride = (width * 3 + 3) / 4 * 4;
+  d.bits.assign(static_cast<std::size_t>(stride) * height, 0);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      std::uint8_t* p = d.bits.data() + y * stride + x * 3;
+      p[0] = static_cast<std::uint8_t>(x * 255 / width);
+      p[1] = static_cast<std::uint8_t>(y * 255 / height);
+      p[2] = static_cast<std::uint8_t>((x + y + seed) % 2 ? 230 : 40);
+    }
+  return d;
+}
+
+// A memory context holding a DIB section of the pattern.
+class SourceDc {
+ public:
+  SourceDc(HDC like, int width, int height, int seed) : dc_(::CreateCompatibleDC(like)) {
+    const Dib24 d = dib24(width, height, seed);
+    void* bits = nullptr;
+    bitmap_ = ::CreateDIBSection(dc_, &d.info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bits != nullptr) std::memcpy(bits, d.bits.data(), d.bits.size());
+    previous_ = ::SelectObject(dc_, bitmap_);
+  }
+  ~SourceDc() {
+    ::SelectObject(dc_, previous_);
+    ::DeleteObject(bitmap_);
+    ::DeleteDC(dc_);
+  }
+  SourceDc(const SourceDc&) = delete;
+  SourceDc& operator=(const SourceDc&) = delete;
+  HDC dc() const { return dc_; }
+
+ private:
+  HDC dc_;
+  HBITMAP bitmap_ = nullptr;
+  HGDIOBJ previous_ = nullptr;
+};
+
+// A monochrome mask of `width` × `height`: a disc, set bits inside.
+HBITMAP disc_mask(int width, int height) {
+  const int stride = (width + 15) / 16 * 2;
+  std::vector<std::uint8_t> bits(static_cast<std::size_t>(stride) * height, 0);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const double dx = (x + 0.5) / width - 0.5, dy = (y + 0.5) / height - 0.5;
+      if (dx * dx + dy * dy < 0.2) bits[y * stride + x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+    }
+  return ::CreateBitmap(width, height, 1, 1, bits.data());
+}
+
+// SetDIBitsToDevice keeps the bitmap's own size under any mapping, and a
+// band of scan lines draws only the lines it carries.
+void dibits(void* handle) {
+  const HDC dc = static_cast<HDC>(handle);
+  fill(dc, {0, 0, 64, 48}, RGB(255, 255, 255));
+  const Dib24 whole = dib24(16, 12, 0);
+  const int saved = ::SaveDC(dc);
+  ::SetMapMode(dc, MM_ANISOTROPIC);
+  ::SetWindowExtEx(dc, 128, 96, nullptr);
+  ::SetViewportExtEx(dc, 64, 48, nullptr);
+  ::SetDIBitsToDevice(dc, 8, 8, 16, 12, 0, 0, 0, 12, whole.bits.data(), &whole.info, DIB_RGB_COLORS);
+  ::RestoreDC(dc, saved);
+  // Two bands of a 20 × 24 bitmap: lines 0 to 9, then 10 to 15; lines 16
+  // to 23 are never sent.
+  const Dib24 banded = dib24(20, 24, 1);
+  const std::size_t stride = 60;
+  ::SetDIBitsToDevice(dc, 30, 4, 20, 24, 0, 0, 0, 10, banded.bits.data(), &banded.info, DIB_RGB_COLORS);
+  ::SetDIBitsToDevice(dc, 30, 4, 20, 24, 0, 0, 10, 6, banded.bits.data() + 10 * stride, &banded.info, DIB_RGB_COLORS);
+  ::SetDIBitsToDevice(dc, 4, 30, 12, 10, 2, 3, 0, 24, banded.bits.data(), &banded.info, DIB_RGB_COLORS);
+}
+
+// MaskBlt copies where the mask is set, also from inside the source and
+// the mask.
+void masked(void* handle) {
+  const HDC dc = static_cast<HDC>(handle);
+  fill(dc, {0, 0, 64, 48}, RGB(40, 40, 200));
+  const SourceDc source(dc, 28, 22, 0);
+  const HBITMAP mask = disc_mask(28, 22);
+  ::MaskBlt(dc, 2, 2, 28, 22, source.dc(), 0, 0, mask, 0, 0, MAKEROP4(SRCCOPY, 0x00AA0029));
+  ::MaskBlt(dc, 34, 22, 24, 20, source.dc(), 2, 1, mask, 4, 2, MAKEROP4(SRCCOPY, 0x00AA0029));
+  ::DeleteObject(mask);
+}
+
+// PlgBlt into upright parallelograms: enlarged, and mirrored both ways.
+void parallelograms(void* handle) {
+  const HDC dc = static_cast<HDC>(handle);
+  fill(dc, {0, 0, 64, 48}, RGB(255, 255, 255));
+  const SourceDc source(dc, 20, 16, 0);
+  const POINT enlarged[] = {{2, 2}, {32, 2}, {2, 26}};
+  ::PlgBlt(dc, enlarged, source.dc(), 0, 0, 20, 16, nullptr, 0, 0);
+  const POINT mirrored[] = {{60, 46}, {40, 46}, {60, 30}};
+  ::PlgBlt(dc, mirrored, source.dc(), 0, 0, 20, 16, nullptr, 0, 0);
+  const POINT part[] = {{40, 4}, {52, 4}, {40, 14}};
+  ::PlgBlt(dc, part, source.dc(), 4, 3, 12, 10, nullptr, 0, 0);
+}
+
+// Horizontal and vertical gradient rectangles and a shaded triangle.
+void gradients(void* handle) {
+  const HDC dc = static_cast<HDC>(handle);
+  fill(dc, {0, 0, 64, 48}, RGB(255, 255, 255));
+  TRIVERTEX across[] = {{2, 2, 0xFF00, 0x0000, 0x0000, 0}, {40, 14, 0x0000, 0x0000, 0xFF00, 0}};
+  GRADIENT_RECT one = {0, 1};
+  ::GradientFill(dc, across, 2, &one, 1, GRADIENT_FILL_RECT_H);
+  TRIVERTEX down[] = {{44, 2, 0x0000, 0xFF00, 0x0000, 0}, {62, 46, 0xFF00, 0xFF00, 0xFF00, 0}};
+  ::GradientFill(dc, down, 2, &one, 1, GRADIENT_FILL_RECT_V);
+  TRIVERTEX corners[] = {{2, 46, 0xFF00, 0x0000, 0x0000, 0}, {20, 16, 0x0000, 0xFF00, 0x0000, 0},
+                         {40, 44, 0x0000, 0x0000, 0xFF00, 0}};
+  GRADIENT_TRIANGLE triangle = {0, 1, 2};
+  ::GradientFill(dc, corners, 3, &triangle, 1, GRADIENT_FILL_TRIANGLE);
+}
+
+// StrokeAndFillPath closes the figures it strokes.
+void closed_paths(void* handle) {
+  const HDC dc = static_cast<HDC>(handle);
+  fill(dc, {0, 0, 64, 48}, RGB(255, 255, 255));
+  Selected pen(dc, ::CreatePen(PS_SOLID, 3, RGB(200, 0, 0)));
+  Selected brush(dc, ::CreateSolidBrush(RGB(250, 220, 120)));
+  ::BeginPath(dc);
+  const POINT first[] = {{4, 4}, {28, 6}, {10, 22}};
+  ::Polyline(dc, first, 3);
+  const POINT second[] = {{36, 4}, {60, 4}, {60, 22}, {40, 20}};
+  ::Polyline(dc, second, 4);
+  ::MoveToEx(dc, 6, 44, nullptr);
+  ::LineTo(dc, 30, 28);
+  ::LineTo(dc, 58, 44);
+  ::EndPath(dc);
+  ::StrokeAndFillPath(dc);
+}
+
+// Geometric pens of odd and even widths, in colours that only the pen's
+// record carries.
+void wide_pens(void* handle) {
+  const HDC dc = static_cast<HDC>(handle);
+  fill(dc, {0, 0, 64, 48}, RGB(255, 255, 255));
+  const struct {
+    DWORD width;
+    COLORREF colour;
+    DWORD end;
+    POINT from, to;
+  } lines[] = {{3, RGB(220, 0, 0), PS_ENDCAP_FLAT, {4, 5}, {60, 5}},     {5, RGB(0, 150, 0), PS_ENDCAP_SQUARE, {6, 14}, {58, 14}},
+               {4, RGB(0, 0, 220), PS_ENDCAP_FLAT, {4, 25}, {60, 25}},   {3, RGB(200, 0, 200), PS_ENDCAP_FLAT, {8, 32}, {8, 46}},
+               {5, RGB(0, 160, 160), PS_ENDCAP_FLAT, {20, 32}, {20, 46}}, {4, RGB(160, 120, 0), PS_ENDCAP_ROUND, {32, 34}, {58, 44}}};
+  for (const auto& line : lines) {
+    LOGBRUSH brush = {BS_SOLID, line.colour, 0};
+    Selected pen(dc, ::ExtCreatePen(PS_GEOMETRIC | PS_SOLID | line.end | PS_JOIN_MITER, line.width, &brush, 0, nullptr));
+    ::MoveToEx(dc, line.from.x, line.from.y, nullptr);
+    ::LineTo(dc, line.to.x, line.to.y);
+  }
+}
+
+// A small bitmap enlarged with HALFTONE, and a striped one reduced in the
+// default stretch mode (BLACKONWHITE keeps the dark lines).
+void halftone(void* handle) {
+  const HDC dc = static_cast<HDC>(handle);
+  fill(dc, {0, 0, 64, 48}, RGB(255, 255, 255));
+  const Dib24 small = dib24(6, 5, 0);
+  ::SetStretchBltMode(dc, HALFTONE);
+  ::SetBrushOrgEx(dc, 0, 0, nullptr);
+  ::StretchDIBits(dc, 0, 0, 48, 40, 0, 0, 6, 5, small.bits.data(), &small.info, DIB_RGB_COLORS, SRCCOPY);
+}
+
+void reduced(void* handle) {
+  const HDC dc = static_cast<HDC>(handle);
+  fill(dc, {0, 0, 64, 48}, RGB(255, 255, 255));
+  Dib24 stripes = dib24(90, 60, 0);
+  const int stride = (90 * 3 + 3) / 4 * 4;
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 90; ++x) {
+      std::uint8_t* p = stripes.bits.data() + y * stride + x * 3;
+      const bool dark = x % 4 == 0 || y % 5 == 0;
+      p[0] = dark ? 0 : 120, p[1] = dark ? 0 : 200, p[2] = dark ? 0 : 240;
+    }
+  ::StretchDIBits(dc, 2, 2, 26, 17, 0, 0, 90, 60, stripes.bits.data(), &stripes.info, DIB_RGB_COLORS, SRCCOPY);
+  ::StretchDIBits(dc, 2, 24, 60, 20, 0, 0, 90, 60, stripes.bits.data(), &stripes.info, DIB_RGB_COLORS, SRCCOPY);
+  ::StretchDIBits(dc, 32, 2, 30, 20, 0, 0, 90, 60, stripes.bits.data(), &stripes.info, DIB_RGB_COLORS, SRCCOPY);
+}
+
 // A portable scene drawn by GDI, so that GDI's own records of bitmaps,
 // blends and fills are what our player reads.
 template <int kIndex>
@@ -110,7 +300,11 @@ void portable(void* handle) {
 const std::vector<GdiScene>& gdi_scenes() {
   static const std::vector<GdiScene> scenes = {{kGdiSceneNames[0], lines},      {kGdiSceneNames[1], mapped},
                                                {kGdiSceneNames[2], arcs},       {kGdiSceneNames[3], portable<0>},
-                                               {kGdiSceneNames[4], portable<1>}, {kGdiSceneNames[5], portable<3>}};
+                                               {kGdiSceneNames[4], portable<1>}, {kGdiSceneNames[5], portable<3>},
+                                               {kGdiSceneNames[6], dibits},     {kGdiSceneNames[7], masked, true},
+                                               {kGdiSceneNames[8], parallelograms, true}, {kGdiSceneNames[9], gradients},
+                                               {kGdiSceneNames[10], closed_paths}, {kGdiSceneNames[11], wide_pens},
+                                               {kGdiSceneNames[12], halftone},  {kGdiSceneNames[13], reduced}};
   return scenes;
 }
 
