@@ -17,13 +17,13 @@ constexpr unsigned kSysCommandMask = 0xFFF0;  // the low four bits are the syste
 }  // namespace
 
 MainDialog::MainDialog(platform::Window* parent)
-    : Dialog(IDD_ORVIK_MAIN, parent), appIcon(platform::load_icon(IDR_MAINFRAME)) {}
+    : Dialog(IDD_ORVIK_MAIN, parent), appIcon_(platform::load_icon(IDR_MAINFRAME)) {}
 
 void MainDialog::DoDataExchange(platform::DataExchange& exchange) {
-  exchange.Control(IDC_PLAIN_LIST, plainList);
-  exchange.Control(IDC_ITEM_LIST, itemList);
-  exchange.Control(IDC_DROP_LIST, dropList);
-  exchange.Text(IDC_PATH_EDIT, editText);
+  exchange.Control(IDC_PLAIN_LIST, plain_list_);
+  exchange.Control(IDC_ITEM_LIST, item_list_);
+  exchange.Control(IDC_DROP_LIST, drop_list_);
+  exchange.Text(IDC_PATH_EDIT, editText_);
 }
 
 bool MainDialog::OnInitDialog() {
@@ -37,15 +37,15 @@ bool MainDialog::OnInitDialog() {
     }
   }
 
-  SetIcon(appIcon, true);
-  SetIcon(appIcon, false);
+  SetIcon(appIcon_, true);
+  SetIcon(appIcon_, false);
 
-  plainList.SetItemHeight(0, kPlainRowHeight);
+  plain_list_.SetItemHeight(0, kPlainRowHeight);
 
-  const orvik::FileList arguments = get_arv();
+  const FileList arguments = get_arv();
   const std::string program = arguments.empty() ? std::string() : arguments.front();
-  FileList = list_folder(dir_part(program));
-  FillPlainList(FileList, &plainList);
+  FileList_ = list_folder(dir_part(program));
+  FillPlainList(FileList_, &plain_list_);
   return true;
 }
 
@@ -72,7 +72,7 @@ void MainDialog::ShowSelectedRow(List& list, RowText row_text) {
   UpdateData(true);
   const int row = list.GetCurSel();
   if (row < 0) return;
-  editText = row_text(row);
+  editText_ = row_text(row);
   UpdateData(false);
 }
 
@@ -80,15 +80,15 @@ void MainDialog::ShowSelectedRow(List& list, RowText row_text) {
 // and the drop list is refilled by drops, so the row's position in the
 // listing would name another file.
 void MainDialog::OnSelchangePlainList() {
-  ShowSelectedRow(plainList, [this](int row) { return plainList.GetText(row); });
+  ShowSelectedRow(plain_list_, [this](int row) { return plain_list_.GetText(row); });
 }
 
 void MainDialog::OnSelchangeItemList() {
-  ShowSelectedRow(itemList, [this](int row) { return itemList.GetPath(row); });
+  ShowSelectedRow(item_list_, [this](int row) { return item_list_.GetPath(row); });
 }
 
 void MainDialog::OnSelchangeDropList() {
-  ShowSelectedRow(dropList, [this](int row) { return dropList.GetPath(row); });
+  ShowSelectedRow(drop_list_, [this](int row) { return drop_list_.GetPath(row); });
 }
 
 bool MainDialog::OnSysCommand(unsigned command, long) {
@@ -106,10 +106,10 @@ bool MainDialog::OnPaint() {
   const int icon_height = platform::system_metric(platform::SystemMetric::kIconHeight);
   platform::Rect client;
   GetClientRect(client);
-  paint.DrawIcon(appIcon, (client.width() - icon_width + 1) / 2, (client.height() - icon_height + 1) / 2);
+  paint.DrawIcon(appIcon_, (client.width() - icon_width + 1) / 2, (client.height() - icon_height + 1) / 2);
   return true;
 }
 
-platform::Icon MainDialog::OnQueryDragIcon() { return appIcon; }
+platform::Icon MainDialog::OnQueryDragIcon() { return appIcon_; }
 
 }  // namespace orvik

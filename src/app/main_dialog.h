@@ -24,9 +24,9 @@ class MainDialog : public platform::Dialog {
   void OnControlNotify(int id, int code) override;
 
   // What the dialog listed at initialisation, and its owner-drawn lists.
-  const orvik::FileList& Files() const { return FileList; }
-  ODLB_ItemListBox& ItemList() { return itemList; }
-  ODLB_DropItemListBox& DropList() { return dropList; }
+  const FileList& Files() const { return FileList_; }
+  ODLB_ItemListBox& ItemList() { return item_list_; }
+  ODLB_DropItemListBox& DropList() { return drop_list_; }
 
  private:
   void OnSelchangePlainList();
@@ -37,12 +37,12 @@ class MainDialog : public platform::Dialog {
   template <typename List, typename RowText>
   void ShowSelectedRow(List& list, RowText row_text);
 
-  orvik::FileList FileList;
-  platform::ListBox plainList;
-  ODLB_ItemListBox itemList;
-  ODLB_DropItemListBox dropList;
-  std::string editText;
-  platform::Icon appIcon;
+  FileList FileList_;
+  platform::ListBox plain_list_;
+  ODLB_ItemListBox item_list_;
+  ODLB_DropItemListBox drop_list_;
+  std::string editText_;
+  platform::Icon appIcon_;
 };
 
 }  // namespace orvik

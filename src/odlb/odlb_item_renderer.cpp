@@ -25,29 +25,29 @@ std::string get_entry(const std::vector<std::string>& column, int index) {
 bool ODLB_ItemRenderer::AttachList(platform::ListBox* owner) { return ODLB_Renderer::AttachList(owner); }
 
 bool ODLB_ItemRenderer::AddRow(const std::string& path, const std::string& label, const std::string& thumbPath) {
-  pathColumn.push_back(path);
-  labelColumn.push_back(label);
-  thumbPathColumn.push_back(thumbPath);
+  pathColumn_.push_back(path);
+  labelColumn_.push_back(label);
+  thumbPathColumn_.push_back(thumbPath);
   return true;
 }
 
-bool ODLB_ItemRenderer::SetPath(int index, const std::string& text) { return set_entry(pathColumn, index, text); }
-bool ODLB_ItemRenderer::SetLabel(int index, const std::string& text) { return set_entry(labelColumn, index, text); }
+bool ODLB_ItemRenderer::SetPath(int index, const std::string& text) { return set_entry(pathColumn_, index, text); }
+bool ODLB_ItemRenderer::SetLabel(int index, const std::string& text) { return set_entry(labelColumn_, index, text); }
 bool ODLB_ItemRenderer::SetThumbPath(int index, const std::string& text) {
-  return set_entry(thumbPathColumn, index, text);
+  return set_entry(thumbPathColumn_, index, text);
 }
 
 bool ODLB_ItemRenderer::ClearRows() {
-  pathColumn.clear();
-  labelColumn.clear();
-  thumbPathColumn.clear();
+  pathColumn_.clear();
+  labelColumn_.clear();
+  thumbPathColumn_.clear();
   return true;
 }
 
-std::string ODLB_ItemRenderer::GetPath(int index) const { return get_entry(pathColumn, index); }
-std::string ODLB_ItemRenderer::GetLabel(int index) const { return get_entry(labelColumn, index); }
-std::string ODLB_ItemRenderer::GetThumbPath(int index) const { return get_entry(thumbPathColumn, index); }
-int ODLB_ItemRenderer::RowCount() const { return static_cast<int>(pathColumn.size()); }
+std::string ODLB_ItemRenderer::GetPath(int index) const { return get_entry(pathColumn_, index); }
+std::string ODLB_ItemRenderer::GetLabel(int index) const { return get_entry(labelColumn_, index); }
+std::string ODLB_ItemRenderer::GetThumbPath(int index) const { return get_entry(thumbPathColumn_, index); }
+int ODLB_ItemRenderer::RowCount() const { return static_cast<int>(pathColumn_.size()); }
 
 }  // namespace orvik
 
@@ -85,7 +85,7 @@ int ODLB_ItemRenderer::DrawContent(platform::DrawingContext& dc, const platform:
   if (static_cast<unsigned>(index) >= static_cast<unsigned>(RowCount())) return 1;
   const std::string label = GetLabel(index);
   const std::string thumb = GetThumbPath(index);
-  const platform::Rect square{rect.left, rect.top, rect.left + rowHeight, rect.bottom};
+  const platform::Rect square{rect.left, rect.top, rect.left + rowHeight_, rect.bottom};
   if (path_exists(thumb.c_str())) {
     platform::Size size{square.width(), square.height()};
     if (size.width < kOversampleBelow && size.height < kOversampleBelow) {

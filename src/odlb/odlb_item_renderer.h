@@ -31,9 +31,9 @@ class ODLB_ItemRenderer : public ODLB_Renderer {
   virtual int RowCount() const;
 
  private:
-  std::vector<std::string> pathColumn;
-  std::vector<std::string> labelColumn;
-  std::vector<std::string> thumbPathColumn;
+  std::vector<std::string> pathColumn_;
+  std::vector<std::string> labelColumn_;
+  std::vector<std::string> thumbPathColumn_;
 };
 
 }  // namespace orvik

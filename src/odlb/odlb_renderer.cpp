@@ -27,19 +27,19 @@ bool is_empty(const platform::Rect& r) { return r.left >= r.right || r.top >= r.
 }  // namespace
 
 bool ODLB_Renderer::AttachList(platform::ListBox* owner) {
-  list = owner;
+  list_ = owner;
   int text_height = 0;
-  if (list != nullptr && list->HasWindow()) text_height = platform::ListFontMeasure(*list).TextHeight(kHeightSample);
+  if (list_ != nullptr && list_->HasWindow()) text_height = platform::ListFontMeasure(*list_).TextHeight(kHeightSample);
   SetRowHeight(std::max(kMinimumRowHeight, static_cast<std::int32_t>(1.5 * text_height)));
   return true;
 }
 
 bool ODLB_Renderer::SetRowHeight(std::int32_t height) {
-  rowHeight = height;
+  rowHeight_ = height;
   return true;
 }
 
-std::int32_t ODLB_Renderer::GetRowHeight() const { return rowHeight; }
+std::int32_t ODLB_Renderer::GetRowHeight() const { return rowHeight_; }
 int ODLB_Renderer::DefaultRowCount() const { return 1; }
 platform::Colour ODLB_Renderer::UnselectedTextColor() const { return platform::rgb(0, 0, 0); }
 
@@ -51,7 +51,7 @@ int ODLB_Renderer::DrawContent(platform::DrawingContext& dc, const platform::Rec
 }
 
 bool ODLB_Renderer::MeasureItem(platform::MeasureItemRequest& request) {
-  request.item_height = static_cast<std::uint32_t>(rowHeight);
+  request.item_height = static_cast<std::uint32_t>(rowHeight_);
   return true;
 }
 
@@ -60,11 +60,11 @@ int ODLB_Renderer::CompareItem(const platform::CompareItemRequest&) { return 0; 
 int ODLB_Renderer::PaintStackedRows(platform::DrawingContext& dc, const platform::Rect& rect,
                                     int (*row_count)(const ODLB_Renderer&)) {
   platform::draw_edge(dc, rect, platform::kEdgeBump, platform::kBorderRect);
-  platform::Rect row{rect.left, rect.top, rect.right, rect.top + rowHeight};
+  platform::Rect row{rect.left, rect.top, rect.right, rect.top + rowHeight_};
   for (int i = 0; i < row_count(*this); ++i) {
     DrawContent(dc, row, i);
-    row.top += rowHeight;
-    row.bottom += rowHeight;
+    row.top += rowHeight_;
+    row.bottom += rowHeight_;
   }
   return 1;
 }
@@ -82,7 +82,7 @@ int ODLB_Renderer::DrawItem(platform::DrawItemRequest& request) {
   bool right_shown = true;
   bool bottom_shown = true;
   platform::Rect client;
-  if (request.control_type == platform::kOwnerDrawListBox && list != nullptr && list->GetClientRect(client)) {
+  if (request.control_type == platform::kOwnerDrawListBox && list_ != nullptr && list_->GetClientRect(client)) {
     const platform::Rect visible = intersect(r, client);
     if (is_empty(visible)) return 0;
     if (!(visible == r)) {
@@ -122,8 +122,8 @@ int ODLB_Renderer::DrawItem(platform::DrawItemRequest& request) {
 }
 
 double ODLB_Renderer::PixelsToMillimetres(double pixels) const {
-  if (list == nullptr) return pixels;
-  const platform::Dpi dpi = platform::list_client_dpi(*list);
+  if (list_ == nullptr) return pixels;
+  const platform::Dpi dpi = platform::list_client_dpi(*list_);
   const int dots_per_metre = static_cast<int>((dpi.x * kInchesPerMetre + dpi.y * kInchesPerMetre) * 0.5);
   return pixels / (dots_per_metre * 0.001);
 }

@@ -37,8 +37,8 @@ class ODLB_Renderer {
   // stacked from the top; the count is asked again before each row.
   int PaintStackedRows(platform::DrawingContext& dc, const platform::Rect& rect, int (*row_count)(const ODLB_Renderer&));
 
-  platform::ListBox* list = nullptr;  // not owned
-  std::int32_t rowHeight = 20;
+  platform::ListBox* list_ = nullptr;  // not owned
+  std::int32_t rowHeight_ = 20;
 };
 
 }  // namespace orvik

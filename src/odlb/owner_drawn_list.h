@@ -24,17 +24,19 @@ class OwnerDrawnList : public ListBase {
   bool PreCreateWindow(platform::CreateParams& params) override {
     return ListBase::PreCreateWindow(params) && ApplyOwnerDrawStyle(params);
   }
-  void DrawItem(platform::DrawItemRequest& request) override { renderer.DrawItem(request); }
-  void MeasureItem(platform::MeasureItemRequest& request) override { renderer.MeasureItem(request); }
-  int CompareItem(const platform::CompareItemRequest& request) override { return renderer.CompareItem(request); }
+  void DrawItem(platform::DrawItemRequest& request) override { renderer_.DrawItem(request); }
+  void MeasureItem(platform::MeasureItemRequest& request) override { renderer_.MeasureItem(request); }
+  int CompareItem(const platform::CompareItemRequest& request) override { return renderer_.CompareItem(request); }
 
-  virtual bool AttachList() { return renderer.AttachList(this); }
-  virtual int DrawRows(platform::DrawingContext& dc, const platform::Rect& rect) { return renderer.DrawRows(dc, rect); }
-  virtual bool SetRowHeight(std::int32_t height) { return renderer.SetRowHeight(height); }
-  virtual std::int32_t GetRowHeight() const { return renderer.GetRowHeight(); }
+  virtual bool AttachList() { return renderer_.AttachList(this); }
+  virtual int DrawRows(platform::DrawingContext& dc, const platform::Rect& rect) {
+    return renderer_.DrawRows(dc, rect);
+  }
+  virtual bool SetRowHeight(std::int32_t height) { return renderer_.SetRowHeight(height); }
+  virtual std::int32_t GetRowHeight() const { return renderer_.GetRowHeight(); }
 
  private:
-  ODLB_Renderer renderer;
+  ODLB_Renderer renderer_;
 };
 
 template <typename ListBase>
@@ -42,42 +44,42 @@ class OwnerDrawnItemList : public ListBase {
  public:
   ~OwnerDrawnItemList() override = default;
 
-  void DrawItem(platform::DrawItemRequest& request) override { itemRenderer.DrawItem(request); }
-  void MeasureItem(platform::MeasureItemRequest& request) override { itemRenderer.MeasureItem(request); }
+  void DrawItem(platform::DrawItemRequest& request) override { item_renderer_.DrawItem(request); }
+  void MeasureItem(platform::MeasureItemRequest& request) override { item_renderer_.MeasureItem(request); }
   int CompareItem(const platform::CompareItemRequest& request) override {
-    return itemRenderer.CompareItem(request);
+    return item_renderer_.CompareItem(request);
   }
-  bool AttachList() override { return itemRenderer.AttachList(this); }
+  bool AttachList() override { return item_renderer_.AttachList(this); }
   int DrawRows(platform::DrawingContext& dc, const platform::Rect& rect) override {
-    return itemRenderer.DrawRows(dc, rect);
+    return item_renderer_.DrawRows(dc, rect);
   }
-  bool SetRowHeight(std::int32_t height) override { return itemRenderer.SetRowHeight(height); }
-  std::int32_t GetRowHeight() const override { return itemRenderer.GetRowHeight(); }
+  bool SetRowHeight(std::int32_t height) override { return item_renderer_.SetRowHeight(height); }
+  std::int32_t GetRowHeight() const override { return item_renderer_.GetRowHeight(); }
 
   // Asks the control for one row (its item value is never used) and stores
   // the row's texts.
   virtual bool AddRow(const std::string& path, const std::string& label, const std::string& thumbPath) {
     this->AddString(std::string());
-    return itemRenderer.AddRow(path, label, thumbPath);
+    return item_renderer_.AddRow(path, label, thumbPath);
   }
-  virtual bool SetPath(int index, const std::string& text) { return itemRenderer.SetPath(index, text); }
-  virtual bool SetLabel(int index, const std::string& text) { return itemRenderer.SetLabel(index, text); }
-  virtual bool SetThumbPath(int index, const std::string& text) { return itemRenderer.SetThumbPath(index, text); }
+  virtual bool SetPath(int index, const std::string& text) { return item_renderer_.SetPath(index, text); }
+  virtual bool SetLabel(int index, const std::string& text) { return item_renderer_.SetLabel(index, text); }
+  virtual bool SetThumbPath(int index, const std::string& text) { return item_renderer_.SetThumbPath(index, text); }
   virtual bool ResetRows() {
     this->ResetContent();
-    return itemRenderer.ClearRows();
+    return item_renderer_.ClearRows();
   }
-  virtual std::string GetPath(int index) const { return itemRenderer.GetPath(index); }
-  virtual std::string GetLabel(int index) const { return itemRenderer.GetLabel(index); }
-  virtual std::string GetThumbPath(int index) const { return itemRenderer.GetThumbPath(index); }
+  virtual std::string GetPath(int index) const { return item_renderer_.GetPath(index); }
+  virtual std::string GetLabel(int index) const { return item_renderer_.GetLabel(index); }
+  virtual std::string GetThumbPath(int index) const { return item_renderer_.GetThumbPath(index); }
   virtual bool DeleteAllRows() { return ResetRows(); }
 
   // The controls keep no row texts; their extent is fitted to the labels.
-  std::string ExtentText(int index) const override { return itemRenderer.GetLabel(index); }
-  int RowCount() const { return itemRenderer.RowCount(); }
+  std::string ExtentText(int index) const override { return item_renderer_.GetLabel(index); }
+  int RowCount() const { return item_renderer_.RowCount(); }
 
  private:
-  ODLB_ItemRenderer itemRenderer;
+  ODLB_ItemRenderer item_renderer_;
 };
 
 class ODLB_ListBox : public OwnerDrawnList<platform::ListBox> {};

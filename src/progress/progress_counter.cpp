@@ -43,9 +43,9 @@ ProgressCounter::~ProgressCounter() {
 }
 
 bool ProgressCounter::Reset() {
-  pos = 0;
-  total = 0;
-  shown = false;
+  pos_ = 0;
+  total_ = 0;
+  shown_ = false;
   return true;
 }
 
@@ -57,31 +57,31 @@ bool ProgressCounter::Init(const std::string& text, std::uint32_t n) {
 
 bool ProgressCounter::SetTotal(std::uint32_t n) {
   if (n < kSilentBelow) return false;
-  progress_totals().globalTotal += n - total;
-  total = n;
+  progress_totals().globalTotal += n - total_;
+  total_ = n;
   return true;
 }
 
 bool ProgressCounter::SetCaption(const std::string& text) {
-  caption = text;
+  caption_ = text;
   return true;
 }
 
 // The display is touched only when the integer percentage changes; at pos 0
 // the first value wraps around in unsigned arithmetic and always differs.
 bool ProgressCounter::Step() {
-  if (total == 0) return false;
-  pos = pos < total ? pos + 1 : 0;
+  if (total_ == 0) return false;
+  pos_ = pos_ < total_ ? pos_ + 1 : 0;
   ++progress_totals().globalSteps;
-  if ((pos * 100u - 100u) / total != pos * 100u / total) return SetPos(pos);
+  if ((pos_ * 100u - 100u) / total_ != pos_ * 100u / total_) return SetPos(pos_);
   return true;
 }
 
 bool ProgressCounter::SetPos(std::uint32_t p) {
-  if (p > total) return false;
-  pos = p;
+  if (p > total_) return false;
+  pos_ = p;
   ProgressTotals& shared = progress_totals();
-  if (shared.globalSteps < pos) shared.globalSteps = pos;
+  if (shared.globalSteps < pos_) shared.globalSteps = pos_;
   const double now = platform::tick_count();
   if (std::abs(now - shared.lastPaint) >= kPaintInterval) {
     shared.lastPaint = now;
@@ -90,12 +90,12 @@ bool ProgressCounter::SetPos(std::uint32_t p) {
   return true;
 }
 
-std::uint32_t ProgressCounter::GetPos() const { return pos; }
-std::uint32_t ProgressCounter::GetTotal() const { return total; }
+std::uint32_t ProgressCounter::GetPos() const { return pos_; }
+std::uint32_t ProgressCounter::GetTotal() const { return total_; }
 
 double ProgressCounter::Fraction() const {
-  if (total == 0 || pos > total) return 0;
-  return static_cast<double>(pos) / total;
+  if (total_ == 0 || pos_ > total_) return 0;
+  return static_cast<double>(pos_) / total_;
 }
 
 std::uint32_t ProgressCounter::FractionOf(std::uint32_t n) const { return static_cast<std::uint32_t>(Fraction() * n); }
@@ -110,7 +110,7 @@ std::uint32_t ProgressCounter::GlobalFractionOf(std::uint32_t n) const {
   return static_cast<std::uint32_t>(GlobalFraction() * n);
 }
 
-std::string ProgressCounter::CountText() const { return count_text(pos, total); }
+std::string ProgressCounter::CountText() const { return count_text(pos_, total_); }
 
 std::string ProgressCounter::GlobalCountText() const {
   const ProgressTotals& shared = progress_totals();

@@ -44,10 +44,10 @@ class ProgressCounter {
   virtual bool Paint();
 
  protected:
-  std::string caption;
-  std::uint32_t pos = 0;
-  std::uint32_t total = 0;
-  bool shown = false;
+  std::string caption_;
+  std::uint32_t pos_ = 0;
+  std::uint32_t total_ = 0;
+  bool shown_ = false;
 };
 
 }  // namespace orvik

@@ -28,12 +28,12 @@ void clear_pane(platform::DrawingContext& dc, const platform::Rect& rect) {
 }  // namespace
 
 ProgressMeter::ProgressMeter(const std::string& text, std::uint32_t n) {
-  caption = text;
+  caption_ = text;
   SetTotal(n);
   progress_totals().statusBar = nullptr;
   FindStatusBar();
   platform::Window* window = live_main_window();
-  if (progress_totals().statusBar == nullptr && window != nullptr) savedTitle = window->GetWindowText();
+  if (progress_totals().statusBar == nullptr && window != nullptr) saved_title_ = window->GetWindowText();
 }
 
 ProgressMeter::~ProgressMeter() { RestoreDisplay(); }
@@ -45,7 +45,7 @@ void ProgressMeter::FindStatusBar() {
 }
 
 void ProgressMeter::RestoreDisplay() {
-  if (shown) {
+  if (shown_) {
     FindStatusBar();
     platform::StatusBar bar = status_bar();
     if (bar.HasWindow()) {
@@ -55,7 +55,7 @@ void ProgressMeter::RestoreDisplay() {
       bar.Invalidate();
       bar.SetText(std::string());
     } else if (progress_totals().statusBar == nullptr) {
-      if (platform::Window* window = live_main_window()) window->SetWindowText(savedTitle);
+      if (platform::Window* window = live_main_window()) window->SetWindowText(saved_title_);
     }
   }
   progress_totals().lastPaint = 0;
@@ -64,7 +64,7 @@ void ProgressMeter::RestoreDisplay() {
 bool ProgressMeter::Reset() {
   RestoreDisplay();
   ProgressCounter::Reset();
-  barColour = kDefaultBarColour;
+  bar_colour_ = kDefaultBarColour;
   return true;
 }
 
@@ -81,30 +81,30 @@ bool ProgressMeter::InitWithColour(const std::string& text, std::uint32_t n, pla
 }
 
 bool ProgressMeter::SetBarColour(platform::Colour colour) {
-  barColour = colour;
+  bar_colour_ = colour;
   return true;
 }
 
-platform::Colour ProgressMeter::GetBarColour() const { return barColour; }
+platform::Colour ProgressMeter::GetBarColour() const { return bar_colour_; }
 
 bool ProgressMeter::PaintTitle() {
   platform::Window* window = live_main_window();
   if (window == nullptr) return false;
   std::string bar(kBarLength, '.');
-  if (total > 0) {
+  if (total_ > 0) {
     const std::uint32_t stars = GlobalFractionOf(kBarLength);
     if (stars > 0) bar.replace(0, stars, stars, '*');
   }
-  window->SetWindowText(savedTitle + "    " + caption + "  " + GlobalCountText() + "  " + bar + "  ");
+  window->SetWindowText(saved_title_ + "    " + caption_ + "  " + GlobalCountText() + "  " + bar + "  ");
   platform::peek_message_queue();
-  shown = true;
+  shown_ = true;
   return true;
 }
 
 bool ProgressMeter::PaintStatusBar() {
   platform::StatusBar bar = status_bar();
   if (live_main_window() == nullptr || !bar.HasWindow()) return false;
-  const std::string text = caption + "  " + GlobalCountText() + "  ";
+  const std::string text = caption_ + "  " + GlobalCountText() + "  ";
   platform::Rect rc = bar.PaneRect(0);
   if (rc.width() <= 0 || rc.height() <= 0) {
     bar.GetClientRect(rc);
@@ -122,11 +122,11 @@ bool ProgressMeter::PaintStatusBar() {
   rc.bottom -= 1;
   // A bar that cannot be drawn into (Qt's) still shows the text.
   const std::unique_ptr<platform::DrawingContext> dc = bar.ClientContext();
-  if (dc && pos == 0) clear_pane(*dc, rc);
+  if (dc && pos_ == 0) clear_pane(*dc, rc);
   bar.SetText(text);
-  if (dc && total > 2) {
+  if (dc && total_ > 2) {
     rc.left += (rc.right - rc.left) / 2;
-    if (pos == 0) {
+    if (pos_ == 0) {
       clear_pane(*dc, rc);
     } else {
       rc.top += 3;
@@ -139,11 +139,11 @@ bool ProgressMeter::PaintStatusBar() {
         rc.top = middle - half;
         rc.bottom = middle + half;
       }
-      PaintRoundEdge(*dc, rc, barColour, 5, 100, 100);
+      PaintRoundEdge(*dc, rc, bar_colour_, 5, 100, 100);
     }
   }
   platform::peek_message_queue();
-  shown = true;
+  shown_ = true;
   return true;
 }
 

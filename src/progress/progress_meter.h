@@ -33,8 +33,8 @@ class ProgressMeter : public ProgressCounter {
  private:
   void RestoreDisplay();
 
-  std::string savedTitle;
-  platform::Colour barColour = kDefaultBarColour;
+  std::string saved_title_;
+  platform::Colour bar_colour_ = kDefaultBarColour;
 };
 
 }  // namespace orvik

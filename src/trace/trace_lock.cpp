@@ -3,12 +3,12 @@
 namespace orvik {
 
 bool TraceLock::Lock(std::uint32_t) {
-  locked = 1;
+  locked_ = 1;
   return true;
 }
 
 bool TraceLock::Unlock() {
-  locked = 0;
+  locked_ = 0;
   return true;
 }
 

@@ -20,10 +20,10 @@ class TraceLock {
   virtual bool Lock(std::uint32_t timeout);
   virtual bool Unlock();
 
-  bool IsLocked() const { return locked != 0; }
+  bool IsLocked() const { return locked_ != 0; }
 
  private:
-  int locked = 0;
+  int locked_ = 0;
 };
 
 // Unlocks the lock when it goes out of scope, so that an exception leaving

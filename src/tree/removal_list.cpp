@@ -38,44 +38,44 @@ RemovalList::~RemovalList() {
 bool RemovalList::Add(const std::string& path) { return Add(path.c_str()); }
 
 bool RemovalList::Add(const char* path) {
-  paths.emplace_back(path != nullptr ? path : "");
+  paths_.emplace_back(path != nullptr ? path : "");
   return true;
 }
 
 bool RemovalList::AddAll(FileList list) {
-  paths.insert(paths.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
+  paths_.insert(paths_.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
   return true;
 }
 
 bool RemovalList::AddMove(const char* source, const char* destination) {
   Add(source);
-  destinations.resize(paths.size());
-  destinations.back() = destination != nullptr ? destination : "";
+  destinations_.resize(paths_.size());
+  destinations_.back() = destination != nullptr ? destination : "";
   return true;
 }
 
 bool RemovalList::CopyPending() {
-  for (std::size_t i = 0; i < paths.size() && i < destinations.size(); ++i) {
-    const std::string& source = paths[i];
-    const std::string& destination = destinations[i];
+  for (std::size_t i = 0; i < paths_.size() && i < destinations_.size(); ++i) {
+    const std::string& source = paths_[i];
+    const std::string& destination = destinations_[i];
     if (source.empty() || destination.empty() || !path_exists(source.c_str())) continue;
-    if (!CopyIntoFolder(source, destination)) paths[i].clear();
+    if (!CopyIntoFolder(source, destination)) paths_[i].clear();
   }
-  destinations.clear();
+  destinations_.clear();
   return true;
 }
 
 bool RemovalList::RemovePending() {
   // Descending byte order puts every path before each path that is a prefix
   // of it: a folder's contents before the folder.
-  std::sort(paths.begin(), paths.end());
-  paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
-  std::reverse(paths.begin(), paths.end());
-  for (std::string& entry : paths) {
+  std::sort(paths_.begin(), paths_.end());
+  paths_.erase(std::unique(paths_.begin(), paths_.end()), paths_.end());
+  std::reverse(paths_.begin(), paths_.end());
+  for (std::string& entry : paths_) {
     const std::string path = strip_last_sep(std::exchange(entry, std::string()));
     if (!path.empty()) remove_entry(path);
   }
-  paths.clear();
+  paths_.clear();
   return true;
 }
 

@@ -40,8 +40,8 @@ class RemovalList {
   virtual bool RemovePending();
 
  private:
-  FileList paths;         // in the order added; also the copy sources
-  FileList destinations;  // by index into paths; may be shorter; "" means no copy
+  FileList paths_;         // in the order added; also the copy sources
+  FileList destinations_;  // by index into paths_; may be shorter; "" means no copy
 };
 
 // The program's one instance: created on first use, dealt with at normal

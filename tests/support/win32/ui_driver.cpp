@@ -21,9 +21,23 @@ void CALLBACK run_pending(HWND, UINT, UINT_PTR id, DWORD) {
 
 HWND control(platform::Dialog& dialog, int id) { return static_cast<HWND>(dialog.GetDlgItem(id)); }
 
+BOOL CALLBACK keep_front_window(HWND window, LPARAM found) {
+  // A modal dialog disables its owner, so of this thread's shown windows
+  // the enabled one is the front one.
+  if (::IsWindowVisible(window) && ::IsWindowEnabled(window)) {
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// The front dialog of this test's own thread. The suites share one display,
+// so the foreground window may well be another suite's: never that one.
 HWND front_dialog() {
-  HWND active = ::GetActiveWindow();
-  return active != nullptr ? active : ::GetForegroundWindow();
+  if (HWND active = ::GetActiveWindow()) return active;
+  HWND found = nullptr;
+  ::EnumThreadWindows(::GetCurrentThreadId(), keep_front_window, reinterpret_cast<LPARAM>(&found));
+  return found;
 }
 
 }  // namespace
