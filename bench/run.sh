@@ -18,3 +18,8 @@ for _ in 1 2 3 4 5; do
 done
 ORVIK_BENCH_FOLDER="$folder" "$root/build/linux/bench/enumerate_folder_bench"
 QT_QPA_PLATFORM=offscreen "$root/build/linux/bench/emf_row_paint_bench"
+echo "== thumbnail making (libvips-tools gives vipsthumbnail; install it for this run only)"
+"$root/build/linux/bench/thumbnail_render_bench"
+for mode in ours qt; do
+  "$root/build/linux/bench/thumbnail_render_bench" --peak "$mode" "${TMPDIR:-/tmp}/orvik-bench-thumbnails/photo.jpg"
+done

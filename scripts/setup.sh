@@ -13,6 +13,7 @@ packages=(
   xvfb xauth x11-utils imagemagick
   fonts-ipafont-gothic locales
   libuemf-dev
+  adwaita-icon-theme libqt6svg6 qt6-image-formats-plugins libgdk-pixbuf2.0-bin zlib1g-dev
 )
 
 missing=()

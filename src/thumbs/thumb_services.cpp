@@ -1,5 +1,6 @@
 #include "thumbs/thumb_services.h"
 
+#include "thumbs/render_thumbnail.h"
 #include "thumbs/thumb_path.h"
 
 namespace orvik {
@@ -21,11 +22,9 @@ std::string ResolveThumbPath(const std::string& itemPath) {
   return replaced().resolver ? replaced().resolver(itemPath) : ThumbPathFor(itemPath);
 }
 
-// The recorder of item pictures has not joined the program yet: until it
-// does, no thumbnail is written and every pass finds the file still missing.
 bool RenderThumbnailFile(const std::string& itemPath, const std::string& thumbPath) {
   if (replaced().renderer) return replaced().renderer(itemPath, thumbPath);
-  return false;
+  return RenderThumbnail(itemPath, thumbPath);
 }
 
 void SetThumbServicesForTests(ThumbPathResolver resolver, ThumbnailRenderer renderer) {

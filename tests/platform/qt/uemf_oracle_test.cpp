@@ -16,6 +16,10 @@
 #include "platform/emf/recorder.h"
 #include "support/emf_scenes.h"
 #include "support/emf_test_files.h"
+#include "support/environment_scope.h"
+#include "support/temp_folder.h"
+#include "thumbs/item_picture.h"
+#include "thumbs/thumbnail_checks.h"
 
 namespace orvik {
 namespace {
@@ -46,8 +50,21 @@ void text(platform::DrawingContext& dc) {
   dc.draw_text({0, 20, 60, 40}, "ラベル.txt", platform::kTextSingleLine | platform::kTextVCentre);
 }
 
+// Real thumbnails as rendering records them: a decoded picture and a theme
+// icon, drawn by ItemPicture into the 512 box.
+void rendered(platform::DrawingContext& dc, const std::string& name, const std::string& content) {
+  const testing::TempFolder folder;
+  const testing::EnvironmentScope cache({{"XDG_CACHE_HOME", folder.at("cache")}});
+  ItemPicture picture;
+  picture.SetPath(folder.write_file(name, content));
+  EXPECT_TRUE(picture.DrawInto(&dc, 0, 0, 512, 512)) << name;
+}
+void rendered_picture(platform::DrawingContext& dc) { rendered(dc, "wide.bmp", testing::quadrant_bmp(900, 500)); }
+void rendered_icon(platform::DrawingContext& dc) { rendered(dc, "notes.txt", "plain words\n"); }
+
 std::vector<Drawing> drawings() {
-  std::vector<Drawing> all = {{"thumbnail", thumbnail}, {"text", text}};
+  std::vector<Drawing> all = {{"thumbnail", thumbnail}, {"text", text}, {"rendered picture", rendered_picture},
+                              {"rendered icon", rendered_icon}};
   for (const testing::Scene& s : testing::portable_scenes()) all.push_back({s.name, s.draw});
   return all;
 }

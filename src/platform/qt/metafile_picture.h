@@ -1,0 +1,17 @@
+// Metafile items (EMF) have no desktop thumbnailer: our own player draws
+// them into a bitmap of the fitted size.
+#pragma once
+
+#include <QSize>
+
+#include <memory>
+#include <string>
+
+#include "platform/drawing.h"
+
+namespace orvik::platform::qt {
+
+// Null when the item is not a whole, readable EMF file.
+std::unique_ptr<DibSection> play_metafile_fitted(const std::string& path, QSize box);
+
+}  // namespace orvik::platform::qt

@@ -1,0 +1,110 @@
+// Icons on Linux: the icon theme's picture for the item's MIME type, at the
+// largest size the theme has. QFileIconProvider would answer one generic
+// icon for every file, so the theme is asked by name.
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QIcon>
+#include <QMimeDatabase>
+
+#include <algorithm>
+
+#include "platform/qt/image_dib.h"
+#include "platform/shell_picture.h"
+
+namespace orvik::platform {
+namespace {
+
+// Adwaita's full-colour icons go up to this size; nothing larger is needed
+// for the 512 box.
+constexpr int kLargestIcon = 512;
+
+class ThemeIcon final : public ShellIcon {
+ public:
+  explicit ThemeIcon(QImage pixels) : pixels_(std::move(pixels)) {}
+
+  Size colour_size() const override { return {pixels_.width(), pixels_.height()}; }
+
+  // Drawn as premultiplied pixels with per-pixel alpha, so that a recording
+  // keeps the icon's transparency (an AlphaBlend record).
+  bool draw(DrawingContext& dc, const Rect& dest) override {
+    const std::unique_ptr<DibSection> dib = qt::dib_from_image(pixels_);
+    const std::unique_ptr<MemoryContext> memory = create_memory_context();
+    if (!dib || !memory) return false;
+    const SelectedObject selected(*memory, *dib);
+    if (!selected.ok()) return false;
+    const Size own = colour_size();
+    const Rect place = dest.width() == 0 || dest.height() == 0
+                           ? Rect{dest.left, dest.top, dest.left + own.width, dest.top + own.height}
+                           : dest;
+    return dc.alpha_blend(place, *memory, {0, 0, own.width, own.height}, 255);
+  }
+
+ private:
+  const QImage pixels_;
+};
+
+// Without a desktop session Qt settles on "hicolor", which holds none of
+// the MIME type icons, and looks for themes only in its own resources: the
+// XDG data folders are added, as a desktop's platform theme would.
+void choose_theme() {
+  static const bool chosen = [] {
+    QStringList paths = QIcon::themeSearchPaths();
+    const QString home = qEnvironmentVariable("XDG_DATA_HOME", QDir::homePath() + QStringLiteral("/.local/share"));
+    QString dirs = qEnvironmentVariable("XDG_DATA_DIRS");
+    if (dirs.isEmpty()) dirs = QStringLiteral("/usr/local/share:/usr/share");
+    for (const QString& folder : QStringList{home} + dirs.split(u':', Qt::SkipEmptyParts)) {
+      const QString icons = folder + QStringLiteral("/icons");
+      if (!paths.contains(icons)) paths.append(icons);
+    }
+    QIcon::setThemeSearchPaths(paths);
+    const QString current = QIcon::themeName();
+    if (current.isEmpty() || current == QLatin1String("hicolor")) QIcon::setThemeName(QStringLiteral("Adwaita"));
+    return true;
+  }();
+  (void)chosen;
+}
+
+// Reading the content of a FIFO or device to guess its type would block, and
+// an unreadable file or a link loop has no content: those go by name only.
+QMimeType mime_type_of(const std::string& path, bool& folder) {
+  struct stat status {};
+  const bool known = ::stat(path.c_str(), &status) == 0;
+  folder = known && S_ISDIR(status.st_mode);
+  const QString name = QString::fromLocal8Bit(path.c_str());
+  const QMimeDatabase database;
+  if (folder) return database.mimeTypeForName(QStringLiteral("inode/directory"));
+  const bool regular = known && S_ISREG(status.st_mode);
+  return database.mimeTypeForFile(name, regular ? QMimeDatabase::MatchDefault : QMimeDatabase::MatchExtension);
+}
+
+QIcon theme_icon_for(const QMimeType& type, bool folder) {
+  for (const QString& name : {type.iconName(), type.genericIconName(),
+                              folder ? QStringLiteral("folder") : QStringLiteral("text-x-generic")}) {
+    if (name.isEmpty()) continue;
+    const QIcon icon = QIcon::fromTheme(name);
+    if (!icon.isNull()) return icon;
+  }
+  return {};
+}
+
+int largest_size(const QIcon& icon) {
+  int largest = 0;
+  for (const QSize& size : icon.availableSizes()) largest = std::max(largest, std::min(size.width(), size.height()));
+  return largest == 0 ? kLargestIcon : std::min(largest, kLargestIcon);
+}
+
+}  // namespace
+
+std::unique_ptr<ShellIcon> shell_icon(const std::string& path) {
+  choose_theme();
+  bool folder = false;
+  const QIcon icon = theme_icon_for(mime_type_of(path, folder), folder);
+  if (icon.isNull()) return nullptr;
+  const int size = largest_size(icon);
+  const QImage pixels = icon.pixmap(QSize(size, size)).toImage();
+  if (pixels.isNull()) return nullptr;
+  return std::make_unique<ThemeIcon>(pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+}
+
+}  // namespace orvik::platform

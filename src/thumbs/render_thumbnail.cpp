@@ -1,0 +1,47 @@
+#include "thumbs/render_thumbnail.h"
+
+#include <cstdio>
+
+#include "files/path_primitives.h"
+#include "platform/file_removal.h"
+#include "thumbs/item_picture.h"
+#include "thumbs/metafile_recorder.h"
+
+namespace orvik {
+namespace {
+
+// The finished file replaces the target in one step. Where the system does
+// not replace an existing file on rename, a file already at the target was
+// finished by someone else and stays.
+bool move_into_place(const std::string& partial, const std::string& target) {
+  if (std::rename(partial.c_str(), target.c_str()) == 0) return true;
+  platform::remove_file(partial);
+  return path_exists(target.c_str());
+}
+
+}  // namespace
+
+std::string PartialThumbnailName(const std::string& thumbPath) { return thumbPath + ".rendering"; }
+
+bool RenderThumbnail(const std::string& itemPath, const std::string& thumbPath) {
+  // A leftover at the partial name is overwritten by the new recording.
+  const std::string partial = PartialThumbnailName(thumbPath);
+  bool drawn = false;
+  bool written = false;
+  {
+    MetafileRecorder recorder(partial);
+    {
+      ItemPicture picture;
+      picture.SetPath(itemPath);
+      drawn = picture.DrawInto(recorder.RecordingDC(), 0, 0, kThumbnailBox, kThumbnailBox);
+    }
+    written = recorder.Close();
+  }
+  if (!drawn || !written) {
+    platform::remove_file(partial);
+    return false;
+  }
+  return move_into_place(partial, thumbPath);
+}
+
+}  // namespace orvik
