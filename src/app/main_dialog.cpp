@@ -1,17 +1,21 @@
 #include "app/main_dialog.h"
 
 #include "app/about_dialog.h"
+#include "app/anchor_layout.h"
+#include "app/item_list_fill.h"
 #include "app/plain_list.h"
 #include "files/arguments.h"
 #include "files/folder_listing.h"
 #include "files/path_primitives.h"
 #include "platform/system_metrics.h"
 #include "res/resource_ids.h"
+#include "thumbs/deferred_fill.h"
 
 namespace orvik {
 namespace {
 
 constexpr int kPlainRowHeight = 18;
+constexpr int kItemRowHeight = 20;
 constexpr unsigned kSysCommandMask = 0xFFF0;  // the low four bits are the system's own
 
 }  // namespace
@@ -40,12 +44,24 @@ bool MainDialog::OnInitDialog() {
   SetIcon(appIcon_, true);
   SetIcon(appIcon_, false);
 
+  // The lists reach down to the dialog's bottom edge, whatever the template
+  // and the screen's resolution made of its height.
+  for (const int list : {IDC_PLAIN_LIST, IDC_ITEM_LIST, IDC_DROP_LIST}) {
+    AnchorToParent(Handle(), GetDlgItem(list), ANCHOR_BOTTOM, 0.0);
+  }
+
   plain_list_.SetItemHeight(0, kPlainRowHeight);
+  item_list_.SetRowHeight(kItemRowHeight);
+  drop_list_.SetRowHeight(kItemRowHeight);
 
   const FileList arguments = get_arv();
   const std::string program = arguments.empty() ? std::string() : arguments.front();
   FileList_ = list_folder(dir_part(program));
   FillPlainList(FileList_, &plain_list_);
+  FillItemList(item_list_, FileList_);
+  SetODLB_D_I(item_list_);
+  FillItemList(drop_list_, FileList_);
+  SetODLB_D_I(drop_list_);
   return true;
 }
 

@@ -56,10 +56,11 @@ class OwnerDrawnItemList : public ListBase {
   bool SetRowHeight(std::int32_t height) override { return item_renderer_.SetRowHeight(height); }
   std::int32_t GetRowHeight() const override { return item_renderer_.GetRowHeight(); }
 
-  // Asks the control for one row (its item value is never used) and stores
-  // the row's texts.
+  // Appends one row to the control (its item value is never used) and stores
+  // the row's texts. Row i always shows store entry i, so a sorting control
+  // is not asked to find a place for the row.
   virtual bool AddRow(const std::string& path, const std::string& label, const std::string& thumbPath) {
-    this->AddString(std::string());
+    this->AppendBlankRow();
     return item_renderer_.AddRow(path, label, thumbPath);
   }
   virtual bool SetPath(int index, const std::string& text) { return item_renderer_.SetPath(index, text); }

@@ -97,6 +97,11 @@ class ListBox : public Window {
   // gives, without a sorting list searching its rows for every one of them.
   // False when a row could not be added.
   bool AddStrings(const std::vector<std::string>& texts);
+  // Adds an empty row after the last one. Meant for owner-drawn lists that
+  // keep no row texts: a sorting control would ask the owner to compare the
+  // new row with some of the others on every add, and such rows have no order
+  // of their own to be placed by.
+  bool AppendBlankRow();
   bool ResetContent();
   // Prepares room for `rows` more rows of `bytes` text in all, so that a
   // large fill does not grow the list row by row.

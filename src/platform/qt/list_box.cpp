@@ -69,6 +69,9 @@ bool ListBox::AddStrings(const std::vector<std::string>& texts) {
   return added;
 }
 
+// Owner-drawn views never sort, so the row lands at the end.
+bool ListBox::AppendBlankRow() { return AddString(std::string()); }
+
 bool ListBox::ResetContent() {
   qt::ListView* v = view(*this);
   if (v == nullptr) return false;

@@ -84,6 +84,13 @@ bool ListBox::AddStrings(const std::vector<std::string>& texts) {
   return added;
 }
 
+bool ListBox::AppendBlankRow() {
+  HWND list = control(*this);
+  if (list == nullptr) return false;
+  const int index = ListBox_InsertString(list, -1, "");
+  return index != LB_ERR && index != LB_ERRSPACE;
+}
+
 bool ListBox::ResetContent() {
   HWND list = control(*this);
   return list != nullptr && (ListBox_ResetContent(list), true);
