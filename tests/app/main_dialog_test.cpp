@@ -61,16 +61,19 @@ TEST(MainDialog, ControlsComeFromTheTemplate) {
     int id;
     platform::Rect units;  // x, y, cx, cy in dialog units
     bool visible;
+    bool reaches_bottom;  // anchored there at initialisation
   } const expected[] = {
-      {platform::kIdOk, {308, 0, 50, 14}, false},
-      {platform::kIdCancel, {0, 0, 42, 14}, true},
-      {IDC_PLAIN_LIST, {0, 17, 117, 155}, true},
-      {IDC_ITEM_LIST, {120, 17, 117, 155}, true},
-      {IDC_DROP_LIST, {240, 17, 117, 155}, true},
-      {IDC_PATH_EDIT, {45, 1, 307, 12}, true},
+      {platform::kIdOk, {308, 0, 50, 14}, false, false},
+      {platform::kIdCancel, {0, 0, 42, 14}, true, false},
+      {IDC_PLAIN_LIST, {0, 17, 117, 155}, true, true},
+      {IDC_ITEM_LIST, {120, 17, 117, 155}, true, true},
+      {IDC_DROP_LIST, {240, 17, 117, 155}, true, true},
+      {IDC_PATH_EDIT, {45, 1, 307, 12}, true, false},
   };
   run_dialog(dialog, [&] {
     EXPECT_EQ(dialog.GetWindowText(), "test ListBox click");
+    platform::Rect client;
+    ASSERT_TRUE(dialog.GetClientRect(client));
     for (const auto& e : expected) {
       SCOPED_TRACE(e.id);
       const platform::Rect at = testing::dialog_units_to_pixels(dialog, {e.units.left, e.units.top, 0, 0});
@@ -79,7 +82,8 @@ TEST(MainDialog, ControlsComeFromTheTemplate) {
       EXPECT_EQ(got.left, at.left);
       EXPECT_EQ(got.top, at.top);
       EXPECT_EQ(got.width(), size.right);
-      EXPECT_EQ(got.height(), size.bottom);
+      EXPECT_EQ(got.height(), e.reaches_bottom ? client.bottom - at.top : size.bottom);
+      if (e.reaches_bottom) EXPECT_GT(client.bottom, at.top + size.bottom);
       EXPECT_EQ(testing::control_visible(dialog, e.id), e.visible);
     }
   });
