@@ -6,6 +6,7 @@
 #include "app/item_list_fill.h"
 #include "app/main_dialog.h"
 #include "platform/control_binding.h"
+#include "platform/separator.h"
 #include "res/resource_ids.h"
 #include "support/child_process.h"
 #include "support/file_checks.h"
@@ -68,7 +69,7 @@ ORVIK_CHILD_PROCESS(owner_drawn_lists_after_initialisation) {
   run_dialog(dialog, [&] {
     const FileList& files = dialog.Files();
     check(files.size() == 4, "the folder lists " + std::to_string(files.size()) + " entries");
-    const std::string cache = testing::child_arguments().at(0);
+    const std::string cache = testing::child_arguments().at(0) + platform::kPathSeparator;
     int rendered = 0;
     check_rows(dialog.ItemList(), files, cache, "item list", check, rendered);
     check_rows(dialog.DropList(), files, cache, "drop list", check, rendered);
@@ -78,6 +79,8 @@ ORVIK_CHILD_PROCESS(owner_drawn_lists_after_initialisation) {
   return check.failures;
 }
 
+// The cache folder goes to the child without its closing separator, which a
+// Windows command line would take for an escaped quote.
 TEST(MainDialogLists, BothOwnerDrawnListsShowTheFolderWithThumbnails) {
   const testing::CacheRoot cache;
   testing::TempFolder program_folder;
@@ -85,7 +88,7 @@ TEST(MainDialogLists, BothOwnerDrawnListsShowTheFolderWithThumbnails) {
   program_folder.write_file("notes.txt", "some words");
   program_folder.make_folder("inner");
   EXPECT_EQ(testing::run_child_copy(program_folder.path(), "orvik-under-test", "owner_drawn_lists_after_initialisation",
-                                       {cache.temp()}),
+                                       {cache.folder().path()}),
             0);
   EXPECT_FALSE(testing::present(program_folder.path() + platform::kPathSeparator + "Cache.tmp"));
 }
