@@ -3,8 +3,9 @@
 # JPEG, a PNG, a text file's icon, a folder's icon) rendered by the Linux
 # build are converted to PNG by LibreOffice (Debian's libreoffice-draw) and
 # Inkscape, and the Linux suite checks each converted picture against the
-# source picture and our own player. With a Windows build beside it, Wine's
-# GDI plays the same files too. Needs build/linux (platform_qt_tests).
+# source picture and our own player. With a Windows build beside it
+# (build/windows), Wine's GDI plays the same files too and is checked the
+# same way. Needs build/linux (platform_qt_tests).
 #   ORVIK_INTEROP_KEEP=<folder>  keeps the files there instead of a
 #                                temporary folder
 set -euo pipefail
@@ -30,7 +31,15 @@ for emf in "$work"/*.emf; do
   HOME="$work" inkscape --export-type=png --export-filename="$work/inkscape/$(basename "$emf" .emf).png" "$emf" \
     >/dev/null 2>&1 || echo "inkscape failed on $(basename "$emf")"
 done
-for png in "$work"/libreoffice/*.png "$work"/inkscape/*.png; do
-  [ -e "$png" ] && echo "$(basename "$(dirname "$png")")/$(basename "$png"): $(identify -format '%wx%h' "$png")"
+windows_suite="$root/build/windows/tests/platform_win32_tests.exe"
+if [ -f "$windows_suite" ] && command -v xvfb-run >/dev/null; then
+  export ORVIK_WINEPREFIX="${ORVIK_WINEPREFIX:-$root/build/windows/wineprefix}"
+  ORVIK_PLAY_THUMBNAILS="Z:$work" xvfb-run -a "$root/scripts/wine-run" "$windows_suite" \
+    --gtest_filter=GdiPlaysOtherThumbnails.WritesWhatGdiShows
+else
+  echo "no Windows build: Wine's GDI is left out"
+fi
+for picture in "$work"/*/*.png "$work"/*/*.bmp; do
+  [ -e "$picture" ] && echo "${picture#"$work"/}: $(identify -format '%wx%h' "$picture")"
 done
 ORVIK_CHECK_INTEROP="$work" "$suite" --gtest_filter=InteropThumbnails.OtherProgramsShowTheItemsPictures

@@ -1,13 +1,15 @@
 // Thumbnails of real items held against other programs that read EMF,
 // which are too heavy to install for every run: scripts/check-interop.sh
 // has this suite write the files (ORVIK_WRITE_INTEROP_THUMBNAILS=<folder>),
-// converts them with each program into <folder>/<program>/<name>.png, and
+// converts them with each program into <folder>/<program>/<name>.png (or
+// .bmp, as Wine's GDI writes them), and
 // has this suite check those pictures (ORVIK_CHECK_INTEROP=<folder>).
 // Without the variables both tests are skipped.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 
@@ -124,7 +126,8 @@ TEST(InteropThumbnails, OtherProgramsShowTheItemsPictures) {
       const std::string what = program.toStdString() + ", " + item.name;
       const QImage reference(folder.filePath(QString(item.name) + ".ours.png"));
       ASSERT_FALSE(reference.isNull()) << what;
-      const QImage converted(folder.filePath(program + "/" + item.name + ".png"));
+      const QString base = folder.filePath(program + "/" + item.name);
+      const QImage converted = QFile::exists(base + ".png") ? QImage(base + ".png") : QImage(base + ".bmp");
       ASSERT_FALSE(converted.isNull()) << what << ": no picture";
       const QImage shown = shown_picture(converted, reference.size());
       // The whole drawn area, in its proportions.

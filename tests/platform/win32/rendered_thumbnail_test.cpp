@@ -7,12 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "files/path_primitives.h"
 #include "platform/emf/emf_records.h"
 #include "platform/emf/file_reader.h"
+#include "platform/metafile.h"
 #include "platform/win32/gdi_context.h"
 #include "platform/win32/owned_icon.h"
 #include "support/emf_scenes.h"
@@ -138,6 +142,31 @@ TEST_F(RenderedThumbnail, ThisProgramsIconLandsStretchedSixteenTimes) {
     const Colour at = played.surface.at(s.icon_x * 16 + 8, s.icon_y * 16 + 8);
     EXPECT_TRUE(orvik::testing::colours_near(at, s.colour, 8)) << s.what << ": " << std::hex << at;
   }
+}
+
+// Files written elsewhere (the Linux build's thumbnails, by
+// scripts/check-interop.sh), played by GDI onto white at their drawn size:
+// ORVIK_PLAY_THUMBNAILS=<folder> writes <folder>/wine-gdi/<name>.bmp for
+// every <name>.emf there. Skipped without the variable.
+TEST(GdiPlaysOtherThumbnails, WritesWhatGdiShows) {
+  const char* folder = std::getenv("ORVIK_PLAY_THUMBNAILS");
+  if (folder == nullptr || *folder == '\0') GTEST_SKIP() << "ORVIK_PLAY_THUMBNAILS names no folder";
+  const std::filesystem::path in(folder);
+  std::filesystem::create_directories(in / "wine-gdi");
+  int played = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(in)) {
+    if (entry.path().extension() != ".emf") continue;
+    const std::string path = entry.path().string();
+    const std::optional<Rect> area = orvik::testing::drawn_area(orvik::testing::metafile_bytes(path));
+    ASSERT_TRUE(area) << path;
+    Surface surface(area->width(), area->height(), 24, 0xFF);
+    const auto metafile = open_enh_metafile(path);
+    ASSERT_TRUE(metafile && metafile->play(surface.dc(), {0, 0, area->width(), area->height()})) << path;
+    const std::string bmp = (in / "wine-gdi" / entry.path().stem()).string() + ".bmp";
+    ASSERT_TRUE(orvik::testing::write_bmp(surface, bmp)) << bmp;
+    ++played;
+  }
+  EXPECT_GT(played, 0) << "no metafiles in " << folder;
 }
 
 }  // namespace
