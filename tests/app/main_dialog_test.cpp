@@ -16,7 +16,10 @@
 #include "support/child_process.h"
 #include "support/native_files.h"
 #include "support/temp_folder.h"
+#include "support/private_cache.h"
 #include "support/ui_driver.h"
+
+ORVIK_SUITE_USES_PRIVATE_CACHE();
 
 namespace orvik {
 namespace {

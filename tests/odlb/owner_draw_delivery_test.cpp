@@ -9,7 +9,10 @@
 #include "platform/system_metrics.h"
 #include "odlb/owner_drawn_list.h"
 #include "res/resource_ids.h"
+#include "support/private_cache.h"
 #include "support/ui_driver.h"
+
+ORVIK_SUITE_USES_PRIVATE_CACHE();
 
 namespace orvik {
 namespace {
@@ -54,6 +57,9 @@ TEST(OwnerDrawDelivery, DialogBindsItsOwnerDrawnListsAndClicksShowTheRowsPath) {
   testing::when_shown([&] {
     EXPECT_EQ(dialog.ItemList().Handle(), dialog.GetDlgItem(IDC_ITEM_LIST));
     EXPECT_EQ(dialog.DropList().Handle(), dialog.GetDlgItem(IDC_DROP_LIST));
+    // The dialog filled both lists from its folder at initialisation.
+    dialog.ItemList().DeleteAllRows();
+    dialog.DropList().DeleteAllRows();
     dialog.ItemList().AddRow("/x/first", "first", "");
     dialog.ItemList().AddRow("/x/second", "second", "");
     testing::click_row(dialog.ItemList(), 1);
@@ -131,6 +137,7 @@ TEST(OwnerDrawDelivery, ExtentOfAnItemListFollowsItsWidestLabel) {
   MainDialog dialog;
   testing::when_shown([&] {
     ODLB_ItemListBox& list = dialog.ItemList();
+    list.DeleteAllRows();  // filled from the dialog's folder at initialisation
     list.AddRow("/a/1", "short", "");
     list.AddRow("/a/2", "a much longer label   ", "");
     ASSERT_TRUE(FitHorizontalExtent(&list));

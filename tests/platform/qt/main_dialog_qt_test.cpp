@@ -30,7 +30,10 @@
 #include "platform/qt/list_view.h"
 #include "platform/resources.h"
 #include "res/resource_ids.h"
+#include "support/private_cache.h"
 #include "support/ui_driver.h"
+
+ORVIK_SUITE_USES_PRIVATE_CACHE();
 
 namespace orvik {
 namespace {

@@ -12,7 +12,10 @@
 #include "platform/application.h"
 #include "platform/resources.h"
 #include "res/resource_ids.h"
+#include "support/private_cache.h"
 #include "support/ui_driver.h"
+
+ORVIK_SUITE_USES_PRIVATE_CACHE();
 
 namespace orvik {
 namespace {
