@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::uint8_t kColourRgb = 2;
 constexpr std::uint8_t kColourRgba = 6;
-constexpr std::uint8_t kFilterUp = 2;
+constexpr std::uint8_t kFilterNone = 0;
 
 void put_u32(std::vector<std::uint8_t>& out, std::uint32_t v) {
   for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
@@ -25,20 +25,14 @@ void put_chunk(std::vector<std::uint8_t>& out, const char (&type)[5], std::span<
   put_u32(out, static_cast<std::uint32_t>(::crc32(0, out.data() + type_at, static_cast<uInt>(out.size() - type_at))));
 }
 
-// Each row as its filter byte and its differences to the row above.
-std::vector<std::uint8_t> filtered_rows(const QImage& pixels, std::size_t row_bytes) {
+// Each row after its filter byte, which says it is stored as it is.
+std::vector<std::uint8_t> unfiltered_rows(const QImage& pixels, std::size_t row_bytes) {
   const auto height = static_cast<std::size_t>(pixels.height());
   std::vector<std::uint8_t> rows(height * (row_bytes + 1));
   std::uint8_t* out = rows.data();
   for (std::size_t y = 0; y < height; ++y) {
-    const std::uint8_t* row = pixels.constScanLine(static_cast<int>(y));
-    *out++ = kFilterUp;
-    if (y == 0) {
-      std::memcpy(out, row, row_bytes);
-    } else {
-      const std::uint8_t* above = pixels.constScanLine(static_cast<int>(y - 1));
-      for (std::size_t x = 0; x < row_bytes; ++x) out[x] = static_cast<std::uint8_t>(row[x] - above[x]);
-    }
+    *out++ = kFilterNone;
+    std::memcpy(out, pixels.constScanLine(static_cast<int>(y)), row_bytes);
     out += row_bytes;
   }
   return rows;
@@ -51,21 +45,22 @@ std::vector<std::uint8_t> encode_png(const QImage& image) {
   const bool alpha = image.hasAlphaChannel();
   const QImage pixels = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
   const std::size_t row_bytes = static_cast<std::size_t>(pixels.width()) * (alpha ? 4 : 3);
-  const std::vector<std::uint8_t> rows = filtered_rows(pixels, row_bytes);
+  const std::vector<std::uint8_t> rows = unfiltered_rows(pixels, row_bytes);
   uLongf packed_size = ::compressBound(static_cast<uLong>(rows.size()));
   std::vector<std::uint8_t> packed(packed_size);
-  if (::compress2(packed.data(), &packed_size, rows.data(), static_cast<uLong>(rows.size()), Z_BEST_SPEED) != Z_OK)
+  if (::compress2(packed.data(), &packed_size, rows.data(), static_cast<uLong>(rows.size()), Z_NO_COMPRESSION) != Z_OK)
     return {};
+  packed.resize(packed_size);
 
   std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  png.reserve(png.size() + 3 * 12 + 13 + packed_size);
+  png.reserve(png.size() + 3 * 12 + 13 + packed.size());
   std::vector<std::uint8_t> header;
   put_u32(header, static_cast<std::uint32_t>(pixels.width()));
   put_u32(header, static_cast<std::uint32_t>(pixels.height()));
   // 8 bits a sample, deflate, adaptive filtering, not interlaced.
   header.insert(header.end(), {8, alpha ? kColourRgba : kColourRgb, 0, 0, 0});
   put_chunk(png, "IHDR", header);
-  put_chunk(png, "IDAT", {packed.data(), packed_size});
+  put_chunk(png, "IDAT", packed);
   put_chunk(png, "IEND", {});
   return png;
 }

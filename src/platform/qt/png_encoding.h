@@ -1,7 +1,8 @@
 // A PNG file of a small picture, written for speed rather than size: the
-// shared thumbnail cache gets one on every decode, so each row is filtered
-// against the row above only (no per-row filter search) and compressed
-// with zlib's fastest level.
+// shared thumbnail cache gets one on every decode, where even zlib's
+// fastest level or Huffman coding alone would cost about as much as the
+// rest of the thumbnail beside a BMP's decode. So the rows go in unfiltered
+// and stored, as deflate's uncompressed blocks: at most 256 KB a file.
 #pragma once
 
 #include <QImage>
