@@ -4,12 +4,12 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QSaveFile>
 
 #include <cstdlib>
 #include <filesystem>
 
 #include "platform/posix/png_text.h"
+#include "platform/qt/cache_file_write.h"
 #include "platform/qt/picture_reader.h"
 #include "platform/qt/png_encoding.h"
 
@@ -91,15 +91,7 @@ bool store_large_thumbnail(const ThumbnailKey& key, const QImage& picture) {
   const std::vector<std::uint8_t> plain = encode_png(scaled);
   const std::vector<std::uint8_t> png = posix::with_png_text(
       plain, {{"Thumb::URI", key.uri.toStdString()}, {"Thumb::MTime", std::to_string(key.modify_time)}, {"Software", "Orvik"}});
-  QSaveFile file(large + "/" + QString::fromLatin1(file_name_of(key)));
-  if (png.empty() || !file.open(QIODevice::WriteOnly)) return false;
-  file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-  if (file.write(reinterpret_cast<const char*>(png.data()), static_cast<qint64>(png.size())) !=
-      static_cast<qint64>(png.size())) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return !png.empty() && replace_cache_file(folder + "/large/" + file_name_of(key).toStdString(), png);
 }
 
 }  // namespace orvik::platform::qt
