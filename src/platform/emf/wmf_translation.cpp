@@ -45,9 +45,8 @@ bool add_points(RecordBuilder& r, const Words& w, std::size_t first_word, std::u
   return true;
 }
 
-// The EMF bitmap fields (offset and size of header and bits) of the packed
-// DIB that ends a WMF record, which the EMF record carries at `data_at`.
-// Nothing when the DIB's header cannot be read.
+// The packed DIB that ends a WMF record, split into header and bits as
+// the EMF record points at them; nothing when its header cannot be read.
 struct DibFields {
   std::span<const std::uint8_t> dib;
   std::size_t info_size = 0;
@@ -59,14 +58,13 @@ std::optional<DibFields> dib_fields(std::span<const std::uint8_t> dib) {
   return DibFields{dib, layout->info_size};
 }
 
-RecordBuilder& add_bitmap_fields(RecordBuilder& r, std::uint32_t data_at, const DibFields* dib) {
-  if (dib == nullptr) return r.u32(0).u32(0).u32(0).u32(0);
-  const auto info = static_cast<std::uint32_t>(dib->info_size);
-  const auto bits = static_cast<std::uint32_t>(dib->dib.size() - dib->info_size);
+RecordBuilder& add_bitmap_fields(RecordBuilder& r, std::uint32_t data_at, const DibFields& dib) {
+  const auto info = static_cast<std::uint32_t>(dib.info_size);
+  const auto bits = static_cast<std::uint32_t>(dib.dib.size() - dib.info_size);
   return r.u32(data_at).u32(info).u32(data_at + info).u32(bits);
 }
 
-constexpr std::uint32_t kStretchDibitsData = 80, kBitBltData = 100, kStretchBltData = 108;
+constexpr std::uint32_t kStretchDibitsData = 80;
 constexpr std::uint32_t kDibRgbColours = 0;
 
 }  // namespace
@@ -207,43 +205,42 @@ bool WmfTranslation::bitmap(const WmfRecord& record, bool& handled) {
   // high byte says, and fills with the brush instead.
   const bool no_bitmap = record.words == (record.function >> 8) + 3u;
   handled = true;
+  // Word positions of the fields, which each record kind orders its own way.
+  struct Fields {
+    std::size_t usage, source_size, source, size, destination, dib;
+  };
+  std::optional<Fields> at;
   switch (record.function) {
-    case kWmfStretchDib: {
-      if (!w.has(11)) return false;
-      const std::optional<DibFields> dib = dib_fields(w.from(11));
-      if (!dib) return true;
-      RecordBuilder r(kStretchDIBits);
-      r.rect({0, 0, -1, -1}).i32(w.i16(10)).i32(w.i16(9)).i32(w.i16(6)).i32(w.i16(5)).i32(w.i16(4)).i32(w.i16(3));
-      add_bitmap_fields(r, kStretchDibitsData, &*dib).u32(w.u16(2)).u32(w.u32(0)).i32(w.i16(8)).i32(w.i16(7));
-      r.bytes(dib->dib);
-      out_.add(std::move(r));
-      return true;
-    }
-    case kWmfDibBitBlt:
-    case kWmfDibStretchBlt: {
-      const bool stretch = record.function == kWmfDibStretchBlt;
-      // Source size (stretch only), source position, [reserved], size, destination.
-      const std::size_t source_at = stretch ? 4 : 2, size_at = source_at + 2 + (no_bitmap ? 1 : 0);
-      const std::size_t data_word = size_at + 4;
-      if (!w.has(data_word)) return false;
-      std::optional<DibFields> dib;
-      if (!no_bitmap) {
-        dib = dib_fields(w.from(data_word));
-        if (!dib) return true;
-      }
-      const std::uint32_t data_at = stretch ? kStretchBltData : kBitBltData;
-      RecordBuilder r(stretch ? kStretchBlt : kBitBlt);
-      r.rect({0, 0, -1, -1}).i32(w.i16(size_at + 3)).i32(w.i16(size_at + 2)).i32(w.i16(size_at + 1)).i32(w.i16(size_at));
-      r.u32(w.u32(0)).i32(w.i16(source_at + 1)).i32(w.i16(source_at));
-      r.f32(1).f32(0).f32(0).f32(1).f32(0).f32(0).u32(0).u32(kDibRgbColours);
-      add_bitmap_fields(r, data_at, dib ? &*dib : nullptr);
-      if (stretch) r.i32(w.i16(3)).i32(w.i16(2));
-      if (dib) r.bytes(dib->dib);
-      out_.add(std::move(r));
-      return true;
-    }
+    case kWmfStretchDib: at = Fields{2, 3, 5, 7, 9, 11}; break;
+    // The blits carry no colour usage: their bitmaps hold colours.
+    case kWmfDibStretchBlt: at = no_bitmap ? Fields{0, 2, 4, 7, 9, 11} : Fields{0, 2, 4, 6, 8, 10}; break;
+    case kWmfDibBitBlt: at = no_bitmap ? Fields{0, 0, 2, 5, 7, 9} : Fields{0, 0, 2, 4, 6, 8}; break;
     default: handled = false; return true;
   }
+  if (!w.has(at->dib)) return false;
+  const std::int32_t x = w.i16(at->destination + 1), y = w.i16(at->destination);
+  const std::int32_t width = w.i16(at->size + 1), height = w.i16(at->size);
+  const std::uint32_t rop = w.u32(0);
+  if (no_bitmap && record.function != kWmfStretchDib) {
+    RecordBuilder r(kBitBlt);
+    r.rect({0, 0, -1, -1}).i32(x).i32(y).i32(width).i32(height).u32(rop).i32(0).i32(0);
+    r.f32(1).f32(0).f32(0).f32(1).f32(0).f32(0).u32(0).u32(kDibRgbColours).u32(0).u32(0).u32(0).u32(0);
+    out_.add(std::move(r));
+    return true;
+  }
+  const std::optional<DibFields> dib = dib_fields(w.from(at->dib));
+  if (!dib) return true;
+  // GDI plays the blits' bitmaps as StretchDIBits does: the source's y
+  // counts from the bitmap's bottom row when it is stored bottom up.
+  const bool stretch = record.function != kWmfDibBitBlt;
+  const std::uint32_t usage = record.function == kWmfStretchDib ? w.u16(at->usage) : kDibRgbColours;
+  RecordBuilder r(kStretchDIBits);
+  r.rect({0, 0, -1, -1}).i32(x).i32(y).i32(w.i16(at->source + 1)).i32(w.i16(at->source));
+  r.i32(stretch ? w.i16(at->source_size + 1) : width).i32(stretch ? w.i16(at->source_size) : height);
+  add_bitmap_fields(r, kStretchDibitsData, *dib).u32(usage).u32(rop).i32(width).i32(height);
+  r.bytes(dib->dib);
+  out_.add(std::move(r));
+  return true;
 }
 
 }  // namespace orvik::platform::emf
