@@ -96,5 +96,38 @@ TEST(WmfFixtures, GdiRecordedFilesPlayAsGdiPlaysThem) {
   }
 }
 
+// A corrupt item gets no picture (and so its icon), whatever part broke.
+TEST(WmfFixtures, CorruptFilesGiveNoPicture) {
+  testing::TempFolder tmp;
+  const std::vector<std::uint8_t> whole = read_all(kFixtures + "gdi_wmf_slots.wmf");
+  ASSERT_GT(whole.size(), 100u);
+  auto with_u32 = [&](std::size_t at, std::uint32_t value) {
+    std::vector<std::uint8_t> bytes = whole;
+    std::memcpy(bytes.data() + at, &value, 4);
+    return bytes;
+  };
+  const struct {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+  } cases[] = {
+      {"zero bytes", {}},
+      {"cut in the middle of a record", std::vector<std::uint8_t>(whole.begin(), whole.begin() + whole.size() / 2 + 1)},
+      {"first record of size zero", with_u32(18, 0)},
+      {"first record larger than the file", with_u32(18, 0x7FFFFFFF)},
+      {"window extent of no size", with_u32(28 + 6, 0)},
+  };
+  for (const auto& c : cases) {
+    const std::string path = tmp.at(std::string("corrupt ") + c.name + ".wmf");
+    write_all(path, c.bytes);
+    EXPECT_EQ(platform::qt::play_metafile_fitted(path, {512, 512}), nullptr) << c.name;
+  }
+  // The intact file beside them does give one, fitted into the box.
+  const std::string intact = tmp.at("intact.wmf");
+  write_all(intact, whole);
+  const std::unique_ptr<platform::DibSection> dib = platform::qt::play_metafile_fitted(intact, {512, 512});
+  ASSERT_NE(dib, nullptr);
+  EXPECT_EQ(dib->size(), (platform::Size{512, 384}));
+}
+
 }  // namespace
 }  // namespace orvik
