@@ -407,10 +407,10 @@ void wmf_mapped(void* handle) {
     Selected brush(dc, ::CreateSolidBrush(RGB(160, 0, 160)));
     ::Rectangle(dc, -16, -6, 30, 30);
   }
-  ::SetWindowOrgEx(dc, 0, 0, nullptr);
+  ::SetWindowOrgEx(dc, -40, -10, nullptr);
   {
     Selected brush(dc, ::CreateSolidBrush(RGB(0, 120, 120)));
-    ::Ellipse(dc, 40, 40, 80, 70);
+    ::Ellipse(dc, 20, 40, 60, 70);
   }
   ::RestoreDC(dc, -1);
   Selected brush(dc, ::CreateSolidBrush(RGB(240, 120, 0)));
