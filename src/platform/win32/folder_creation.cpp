@@ -4,6 +4,7 @@
 
 #include "platform/file_system.h"
 #include "platform/win32/open_folder_handle.h"
+#include "platform/win32/private_security.h"
 
 namespace orvik::platform {
 namespace {
@@ -33,7 +34,10 @@ OpenFolder open_folder_levels(const std::vector<FolderLevel>& levels) {
   for (const FolderLevel& level : levels) {
     if (level.name.empty() || level_exists(level.path)) continue;
     if (!level.creatable) continue;
-    if (::CreateDirectoryA(level.path.c_str(), nullptr) == FALSE) return {};
+    // Private to the user even below a folder that all users share; without
+    // the user's identity the folder gets what its parent passes on.
+    win32::PrivateSecurity security(win32::PrivateKind::Folder);
+    if (::CreateDirectoryA(level.path.c_str(), security.attributes()) == FALSE) return {};
   }
   if (levels.empty() || !level_exists(levels.back().path)) return {};
   return OpenFolder(std::make_unique<OpenFolder::Handle>(), levels.back().path);

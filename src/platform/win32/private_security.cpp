@@ -8,10 +8,12 @@ namespace {
 // Reading, writing, and deleting or renaming over the file; no execution,
 // which Wine would show as the file's x bits.
 constexpr DWORD kReadWriteDelete = FILE_GENERIC_READ | FILE_GENERIC_WRITE | DELETE;
+constexpr DWORD kWholeFolder = FILE_ALL_ACCESS;
+constexpr DWORD kPassedOn = OBJECT_INHERIT_ACE | CONTAINER_INHERIT_ACE;
 
 }  // namespace
 
-PrivateSecurity::PrivateSecurity() {
+PrivateSecurity::PrivateSecurity(PrivateKind kind) {
   HANDLE token = nullptr;
   if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token)) return;
   const KernelHandle owned_token(token);
@@ -25,7 +27,8 @@ PrivateSecurity::PrivateSecurity() {
   acl_.resize(acl_size);
   auto* acl = reinterpret_cast<ACL*>(acl_.data());
   valid_ = ::InitializeAcl(acl, acl_size, ACL_REVISION) &&
-           ::AddAccessAllowedAce(acl, ACL_REVISION, kReadWriteDelete, user) &&
+           (kind == PrivateKind::File ? ::AddAccessAllowedAce(acl, ACL_REVISION, kReadWriteDelete, user)
+                                      : ::AddAccessAllowedAceEx(acl, ACL_REVISION, kPassedOn, kWholeFolder, user)) &&
            ::InitializeSecurityDescriptor(&descriptor_, SECURITY_DESCRIPTOR_REVISION) &&
            ::SetSecurityDescriptorDacl(&descriptor_, TRUE, acl, FALSE) &&
            ::SetSecurityDescriptorControl(&descriptor_, SE_DACL_PROTECTED, SE_DACL_PROTECTED);

@@ -1,6 +1,7 @@
-// Security attributes that give the current user alone access to a file
-// created with them, whatever the folder would pass on: a protected DACL
-// with one entry. The counterpart of a file mode of 0600.
+// Security attributes that give the current user alone access to a file or
+// folder created with them, whatever the folder above would pass on: a
+// protected DACL with one entry. The counterpart of a file mode of 0600 and
+// a folder mode of 0700; a folder's entry is inherited by what is made in it.
 #pragma once
 
 #include <windows.h>
@@ -9,9 +10,11 @@
 
 namespace orvik::platform::win32 {
 
+enum class PrivateKind { File, Folder };
+
 class PrivateSecurity {
  public:
-  PrivateSecurity();
+  explicit PrivateSecurity(PrivateKind kind = PrivateKind::File);
   // The attributes point into this object.
   PrivateSecurity(const PrivateSecurity&) = delete;
   PrivateSecurity& operator=(const PrivateSecurity&) = delete;
