@@ -13,6 +13,12 @@ class WmfTranslation {
  public:
   explicit WmfTranslation(RecordWriter& out) : out_(out) {}
 
+  // The state a program sets up before it plays a metafile into a
+  // rectangle: the frame as the window, the rectangle as the viewport. The
+  // EMF's reference pixels are the target's, and its bounds end one pixel
+  // past the target so that the frame covers the target's whole width.
+  void begin(const WmfFrame& frame, const Rect& target);
+
   // False when the record is too short for what it announces; records of
   // kinds we do not draw are passed over.
   bool add(const WmfRecord& record);
