@@ -69,6 +69,16 @@ constexpr std::uint32_t kDibRgbColours = 0;
 
 }  // namespace
 
+void WmfTranslation::begin(const WmfFrame& frame, const Rect& target) {
+  constexpr std::uint32_t kMapAnisotropic = 8;
+  out_.add(value_record(kSetMapMode, kMapAnisotropic));
+  out_.add(point_record(kSetWindowOrgEx, frame.left, frame.top));
+  out_.add(point_record(kSetWindowExtEx, frame.width, frame.height));
+  out_.add(point_record(kSetViewportOrgEx, 0, 0));
+  out_.add(point_record(kSetViewportExtEx, target.width(), target.height()));
+  out_.include({0, 0, target.width(), target.height()});
+}
+
 bool WmfTranslation::add(const WmfRecord& record) {
   bool handled = false;
   for (auto part : {&WmfTranslation::state, &WmfTranslation::object, &WmfTranslation::shape, &WmfTranslation::bitmap}) {
