@@ -27,4 +27,20 @@ inline const char* const kGdiSceneNames[] = {"lines", "mapped", "arcs", "shapes"
                                              "dibits", "masked", "parallelograms", "gradients", "closed_paths",
                                              "wide_pens", "halftone", "reduced"};
 
+// Drawings recorded by GDI as WMF files, each on its frame in logical
+// units: the window a program sets before it plays the file into a
+// rectangle. Scenes that set no window themselves need the frame from a
+// placeable header.
+struct WmfScene {
+  const char* name;
+  platform::Rect frame;  // left, top, then width and height as right, bottom
+  bool sets_window;
+};
+inline const WmfScene kGdiWmfScenes[] = {{"wmf_shapes", {0, 0, 64, 48}, false},
+                                         {"wmf_slots", {0, 0, 64, 48}, true},
+                                         {"wmf_mapped", {-20, -10, 128, 96}, true},
+                                         {"wmf_bitmaps", {0, 0, 64, 48}, true}};
+// The drawings of kGdiWmfScenes, in that order; Windows build only.
+const std::vector<void (*)(void* hdc)>& gdi_wmf_drawings();
+
 }  // namespace orvik::testing

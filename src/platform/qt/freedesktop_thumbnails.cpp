@@ -3,16 +3,15 @@
 #include <sys/stat.h>
 
 #include <QCryptographicHash>
-#include <QBuffer>
 #include <QDir>
-#include <QImageWriter>
-#include <QSaveFile>
 
 #include <cstdlib>
 #include <filesystem>
 
 #include "platform/posix/png_text.h"
+#include "platform/qt/cache_file_write.h"
 #include "platform/qt/picture_reader.h"
+#include "platform/qt/png_encoding.h"
 
 namespace orvik::platform::qt {
 namespace {
@@ -89,26 +88,10 @@ bool store_large_thumbnail(const ThumbnailKey& key, const QImage& picture) {
   const QImage scaled = picture.width() > kLargeSide || picture.height() > kLargeSide
                             ? picture.scaled(kLargeSide, kLargeSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)
                             : picture;
-  QBuffer encoded;
-  encoded.open(QIODevice::WriteOnly);
-  QImageWriter writer(&encoded, "png");
-  // Qt maps a high quality to light zlib compression: the cache is written
-  // on every decode, and a quarter more bytes cost less than the time.
-  writer.setQuality(90);
-  if (!writer.write(scaled)) return false;
-  const QByteArray& plain = encoded.data();
+  const std::vector<std::uint8_t> plain = encode_png(scaled);
   const std::vector<std::uint8_t> png = posix::with_png_text(
-      {reinterpret_cast<const std::uint8_t*>(plain.constData()), static_cast<std::size_t>(plain.size())},
-      {{"Thumb::URI", key.uri.toStdString()}, {"Thumb::MTime", std::to_string(key.modify_time)}, {"Software", "Orvik"}});
-  QSaveFile file(large + "/" + QString::fromLatin1(file_name_of(key)));
-  if (png.empty() || !file.open(QIODevice::WriteOnly)) return false;
-  file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-  if (file.write(reinterpret_cast<const char*>(png.data()), static_cast<qint64>(png.size())) !=
-      static_cast<qint64>(png.size())) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+      plain, {{"Thumb::URI", key.uri.toStdString()}, {"Thumb::MTime", std::to_string(key.modify_time)}, {"Software", "Orvik"}});
+  return !png.empty() && replace_cache_file(folder + "/large/" + file_name_of(key).toStdString(), png);
 }
 
 }  // namespace orvik::platform::qt

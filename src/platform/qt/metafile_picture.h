@@ -1,5 +1,5 @@
-// Metafile items (EMF) have no desktop thumbnailer: our own player draws
-// them into a bitmap of the fitted size.
+// Metafile items (EMF and WMF) have no desktop thumbnailer: our own
+// players draw them into a bitmap of the fitted size.
 #pragma once
 
 #include <QSize>
@@ -11,7 +11,7 @@
 
 namespace orvik::platform::qt {
 
-// Null when the item is not a whole, readable EMF file.
+// Null when the item is not a whole, readable EMF or WMF file.
 std::unique_ptr<DibSection> play_metafile_fitted(const std::string& path, QSize box);
 
 }  // namespace orvik::platform::qt

@@ -309,3 +309,143 @@ const std::vector<GdiScene>& gdi_scenes() {
 }
 
 }  // namespace orvik::testing
+
+namespace orvik::testing {
+namespace {
+
+// A metafile context keeps no objects of its own: each one selected is
+// written into the file's object table, and deleting it frees its slot.
+void wmf_shapes(void* handle) {
+  const HDC dc = static_cast<HDC>(handle);
+  {
+    Selected pen(dc, ::CreatePen(PS_NULL, 0, 0));
+    Selected brush(dc, ::CreateSolidBrush(RGB(255, 255, 255)));
+    ::Rectangle(dc, 0, 0, 65, 49);
+  }
+  Selected pen(dc, ::CreatePen(PS_SOLID, 1, RGB(0, 0, 160)));
+  {
+    Selected brush(dc, ::CreateSolidBrush(RGB(250, 200, 0)));
+    ::Rectangle(dc, 2, 2, 20, 14);
+    ::RoundRect(dc, 24, 2, 44, 16, 8, 8);
+    ::Ellipse(dc, 46, 2, 62, 18);
+  }
+  {
+    Selected brush(dc, ::CreateSolidBrush(RGB(0, 170, 80)));
+    const POINT star[] = {{4, 44}, {10, 22}, {16, 44}, {0, 30}, {20, 30}};
+    ::SetPolyFillMode(dc, ALTERNATE);
+    ::Polygon(dc, star, 5);
+    const POINT shifted[] = {{26, 44}, {32, 22}, {38, 44}, {22, 30}, {42, 30}};
+    ::SetPolyFillMode(dc, WINDING);
+    ::Polygon(dc, shifted, 5);
+    // Two squares, one inside the other: the inner one is a hole.
+    const POINT squares[] = {{44, 22}, {62, 22}, {62, 40}, {44, 40}, {48, 26}, {58, 26}, {58, 36}, {48, 36}};
+    const INT counts[] = {4, 4};
+    ::SetPolyFillMode(dc, ALTERNATE);
+    ::PolyPolygon(dc, squares, counts, 2);
+  }
+  const POINT zigzag[] = {{44, 46}, {48, 42}, {52, 46}, {56, 42}, {60, 46}};
+  ::Polyline(dc, zigzag, 5);
+  ::MoveToEx(dc, 22, 20, nullptr);
+  ::LineTo(dc, 42, 20);
+}
+
+// Slots freed by DeleteObject are taken again, lowest first: the colours
+// show which object each selection found.
+void wmf_slots(void* handle) {
+  const HDC dc = static_cast<HDC>(handle);
+  ::SetWindowOrgEx(dc, 0, 0, nullptr);
+  ::SetWindowExtEx(dc, 64, 48, nullptr);
+  const HPEN none = ::CreatePen(PS_NULL, 0, 0);
+  const HGDIOBJ old_pen = ::SelectObject(dc, none);
+  const HBRUSH red = ::CreateSolidBrush(RGB(220, 0, 0));
+  const HBRUSH green = ::CreateSolidBrush(RGB(0, 180, 0));
+  const HGDIOBJ old_brush = ::SelectObject(dc, red);
+  ::Rectangle(dc, 0, 0, 22, 24);
+  ::SelectObject(dc, green);
+  ::Rectangle(dc, 22, 0, 44, 24);
+  ::DeleteObject(red);  // frees its slot
+  LOGFONTA face{};
+  face.lfHeight = 12;
+  const HFONT font = ::CreateFontIndirectA(&face);
+  const HGDIOBJ old_font = ::SelectObject(dc, font);  // a font takes the freed slot
+  const HBRUSH blue = ::CreateSolidBrush(RGB(0, 0, 220));
+  ::SelectObject(dc, blue);
+  ::Rectangle(dc, 44, 0, 65, 24);
+  ::DeleteObject(green);
+  const HBRUSH yellow = ::CreateSolidBrush(RGB(240, 220, 0));
+  ::SelectObject(dc, yellow);  // green's slot again
+  ::Rectangle(dc, 0, 24, 32, 49);
+  ::SelectObject(dc, blue);
+  ::Rectangle(dc, 32, 24, 65, 49);
+  ::SelectObject(dc, old_font);
+  ::SelectObject(dc, old_brush);
+  ::SelectObject(dc, old_pen);
+  for (HGDIOBJ object : {static_cast<HGDIOBJ>(font), static_cast<HGDIOBJ>(blue), static_cast<HGDIOBJ>(yellow),
+                         static_cast<HGDIOBJ>(none)})
+    ::DeleteObject(object);
+}
+
+// A window twice the picture's size and off the origin; a saved state
+// that moves the viewport; shapes after the restore are back in place.
+void wmf_mapped(void* handle) {
+  const HDC dc = static_cast<HDC>(handle);
+  ::SetMapMode(dc, MM_ANISOTROPIC);
+  ::SetWindowOrgEx(dc, -20, -10, nullptr);
+  ::SetWindowExtEx(dc, 128, 96, nullptr);
+  Selected pen(dc, ::CreatePen(PS_SOLID, 1, RGB(0, 0, 0)));
+  {
+    Selected brush(dc, ::CreateSolidBrush(RGB(230, 230, 230)));
+    ::Rectangle(dc, -20, -10, 108, 86);
+  }
+  ::SetBkMode(dc, TRANSPARENT);
+  ::SetBkColor(dc, RGB(255, 0, 255));
+  ::SetTextColor(dc, RGB(0, 255, 0));
+  ::SetROP2(dc, R2_COPYPEN);
+  ::SaveDC(dc);
+  ::SetViewportOrgEx(dc, 10, 6, nullptr);
+  {
+    Selected brush(dc, ::CreateSolidBrush(RGB(160, 0, 160)));
+    ::Rectangle(dc, -16, -6, 30, 30);
+  }
+  ::SetWindowOrgEx(dc, -40, -10, nullptr);
+  {
+    Selected brush(dc, ::CreateSolidBrush(RGB(0, 120, 120)));
+    ::Ellipse(dc, 20, 40, 60, 70);
+  }
+  ::RestoreDC(dc, -1);
+  Selected brush(dc, ::CreateSolidBrush(RGB(240, 120, 0)));
+  ::RoundRect(dc, 60, 40, 104, 82, 24, 24);
+}
+
+// StretchDIBits enlarged and reduced, and copies from a memory context,
+// one to one and stretched.
+void wmf_bitmaps(void* handle) {
+  const HDC dc = static_cast<HDC>(handle);
+  ::SetWindowOrgEx(dc, 0, 0, nullptr);
+  ::SetWindowExtEx(dc, 64, 48, nullptr);
+  {
+    Selected pen(dc, ::CreatePen(PS_NULL, 0, 0));
+    Selected brush(dc, ::CreateSolidBrush(RGB(255, 255, 255)));
+    ::Rectangle(dc, 0, 0, 65, 49);
+  }
+  ::SetStretchBltMode(dc, COLORONCOLOR);
+  // The metafile context takes the bits' size from the header.
+  Dib24 small = dib24(8, 6, 0);
+  small.info.bmiHeader.biSizeImage = static_cast<DWORD>(small.bits.size());
+  ::StretchDIBits(dc, 2, 2, 24, 18, 0, 0, 8, 6, small.bits.data(), &small.info, DIB_RGB_COLORS, SRCCOPY);
+  Dib24 part = dib24(16, 12, 1);
+  part.info.bmiHeader.biSizeImage = static_cast<DWORD>(part.bits.size());
+  ::StretchDIBits(dc, 30, 2, 10, 8, 4, 2, 10, 8, part.bits.data(), &part.info, DIB_RGB_COLORS, SRCCOPY);
+  const SourceDc source(nullptr, 20, 16, 0);
+  ::BitBlt(dc, 2, 26, 20, 16, source.dc(), 0, 0, SRCCOPY);
+  ::StretchBlt(dc, 26, 24, 36, 22, source.dc(), 2, 2, 12, 10, SRCCOPY);
+}
+
+}  // namespace
+
+const std::vector<void (*)(void* hdc)>& gdi_wmf_drawings() {
+  static const std::vector<void (*)(void* hdc)> drawings = {wmf_shapes, wmf_slots, wmf_mapped, wmf_bitmaps};
+  return drawings;
+}
+
+}  // namespace orvik::testing
