@@ -86,7 +86,9 @@ TEST(MainDialog, ControlsComeFromTheTemplate) {
       EXPECT_EQ(got.top, at.top);
       EXPECT_EQ(got.width(), size.right);
       EXPECT_EQ(got.height(), e.reaches_bottom ? client.bottom - at.top : size.bottom);
-      if (e.reaches_bottom) EXPECT_GT(client.bottom, at.top + size.bottom);
+      if (e.reaches_bottom) {
+        EXPECT_GT(client.bottom, at.top + size.bottom);
+      }
       EXPECT_EQ(testing::control_visible(dialog, e.id), e.visible);
     }
   });
