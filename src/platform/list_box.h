@@ -90,6 +90,15 @@ class ListBox : public Window {
   virtual bool PreCreateWindow(CreateParams& params);
   // The text of row `index` that the horizontal extent is fitted to.
   virtual std::string ExtentText(int index) const;
+  // Called once the object is bound to its control (and before the control
+  // can deliver requests to it), so that a list can ask for more of the
+  // control's events.
+  virtual void OnControlBound();
+  // Files dropped on a control that accepts them, in the drop's order. The
+  // default handling ignores them.
+  virtual void OnDropFiles(const std::vector<std::string>& files);
+  // The pointer moved over the control, after the control's own handling.
+  virtual void OnMouseMove();
 
   // Adds a row (at its sorted place in a sorting list); false on failure.
   bool AddString(const std::string& text);
@@ -110,6 +119,10 @@ class ListBox : public Window {
   // The row's text; empty for a row that does not exist.
   std::string GetText(int index) const;
   int GetCurSel() const;
+  // Whether row `index` is selected; false for a row that does not exist.
+  bool GetSel(int index) const;
+  // From now on, files dropped on the control reach OnDropFiles.
+  bool AcceptDroppedFiles();
   bool SetCurSel(int index);
   bool SetItemHeight(int index, int height);
   int GetItemHeight(int index) const;

@@ -4,6 +4,7 @@
 
 #include "platform/application.h"
 #include "platform/control_binding.h"
+#include "platform/list_box.h"
 
 namespace orvik::platform {
 
@@ -13,6 +14,7 @@ void DataExchange::Control(int id, Window& object) {
   if (object.Handle() == nullptr) return;
   bind_control(object.Handle(), object);
   dialog_.bound_.push_back(&object);
+  if (auto* list = dynamic_cast<ListBox*>(&object)) list->OnControlBound();
 }
 
 void Dialog::ReleaseBoundControls() {
