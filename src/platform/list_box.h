@@ -97,6 +97,11 @@ class ListBox : public Window {
   // Files dropped on a control that accepts them, in the drop's order. The
   // default handling ignores them.
   virtual void OnDropFiles(const std::vector<std::string>& files);
+  // A dropped file that no path of the ANSI code page names (the platform
+  // found no name for it that the code page can hold), left out of
+  // OnDropFiles; `shown_name` has what the code page cannot hold replaced.
+  // The default handling ignores it.
+  virtual void OnDropFileLeftOut(const std::string& shown_name);
   // The pointer moved over the control, after the control's own handling.
   virtual void OnMouseMove();
 

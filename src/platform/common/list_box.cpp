@@ -12,6 +12,7 @@ bool ListBox::PreCreateWindow(CreateParams&) { return true; }
 std::string ListBox::ExtentText(int index) const { return GetText(index); }
 void ListBox::OnControlBound() {}
 void ListBox::OnDropFiles(const std::vector<std::string>&) {}
+void ListBox::OnDropFileLeftOut(const std::string&) {}
 void ListBox::OnMouseMove() {}
 
 }  // namespace orvik::platform

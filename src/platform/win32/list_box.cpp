@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/win32/gdi_handles.h"
+#include "platform/win32/list_messages.h"
 #include "platform/win32/owner_draw.h"
 #include "platform/win32/sorting_list_order.h"
 
@@ -38,6 +39,7 @@ bool ListBox::Create(std::uint32_t style, const Rect& rect, Window& parent, int 
   Attach(window);
   owns_window_ = true;
   ::SetPropA(window, win32::kListObjectProperty, this);
+  win32::route_list_messages(window);
   SetWindowFont(window, GetWindowFont(static_cast<HWND>(parent.Handle())), FALSE);
   return true;
 }
@@ -124,6 +126,16 @@ int ListBox::GetCurSel() const {
   HWND list = control(*this);
   const int index = list == nullptr ? LB_ERR : ListBox_GetCurSel(list);
   return index == LB_ERR ? kNoSelection : index;
+}
+
+bool ListBox::GetSel(int index) const {
+  HWND list = control(*this);
+  return list != nullptr && ListBox_GetSel(list, index) > 0;
+}
+
+bool ListBox::AcceptDroppedFiles() {
+  HWND list = control(*this);
+  return list != nullptr && win32::accept_dropped_files(list);
 }
 
 bool ListBox::SetCurSel(int index) {

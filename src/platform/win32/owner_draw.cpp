@@ -3,15 +3,23 @@
 #include "platform/control_binding.h"
 #include "platform/list_box.h"
 #include "platform/win32/gdi_context.h"
+#include "platform/win32/list_messages.h"
 
 namespace orvik::platform {
 
 void bind_control(NativeWindow control, Window& object) {
-  if (auto* list = dynamic_cast<ListBox*>(&object)) ::SetPropA(static_cast<HWND>(control), win32::kListObjectProperty, list);
+  auto* list = dynamic_cast<ListBox*>(&object);
+  if (list == nullptr) return;
+  ::SetPropA(static_cast<HWND>(control), win32::kListObjectProperty, list);
+  win32::route_list_messages(static_cast<HWND>(control));
 }
 
+// The dialog unbinds its controls after their windows have gone, and the
+// subclass then has already removed itself.
 void unbind_control(NativeWindow control) {
-  if (control != nullptr) ::RemovePropA(static_cast<HWND>(control), win32::kListObjectProperty);
+  if (control == nullptr) return;
+  win32::stop_routing_list_messages(static_cast<HWND>(control));
+  ::RemovePropA(static_cast<HWND>(control), win32::kListObjectProperty);
 }
 
 }  // namespace orvik::platform
