@@ -16,11 +16,14 @@ using Bytes = std::vector<std::uint8_t>;
 
 Bytes bytes_of(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
-// A header with the names at `names_at` and the wide flag as given.
-Bytes header(std::uint32_t names_at, bool wide) {
+// A header with the names at `names_at` and the wide flag as given (any
+// value but 0 means wide).
+Bytes header(std::uint32_t names_at, std::uint32_t wide) {
   Bytes block(20, 0);
-  for (int i = 0; i < 4; ++i) block[i] = static_cast<std::uint8_t>(names_at >> (8 * i));
-  block[16] = wide ? 1 : 0;
+  for (int i = 0; i < 4; ++i) {
+    block[i] = static_cast<std::uint8_t>(names_at >> (8 * i));
+    block[16 + i] = static_cast<std::uint8_t>(wide >> (8 * i));
+  }
   return block;
 }
 
@@ -39,7 +42,7 @@ Bytes joined(Bytes head, const Bytes& tail) {
 }
 
 TEST(DropFilesBlock, OnePathOfEightBytesGivesThirtyOne) {
-  const Bytes expected = joined(header(20, false), bytes_of("C:\\a.txt\0\0\0"s));
+  const Bytes expected = joined(header(20, 0), bytes_of("C:\\a.txt\0\0\0"s));
   const Bytes block = build_drop_files_block({"C:\\a.txt"});
   ASSERT_EQ(block.size(), 31u);
   EXPECT_EQ(block, expected);
@@ -62,7 +65,7 @@ TEST(DropFilesBlock, BuildsTheNameListInOrder) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const Bytes block = build_drop_files_block(c.paths);
-    EXPECT_EQ(block, joined(header(20, false), bytes_of(c.list)));
+    EXPECT_EQ(block, joined(header(20, 0), bytes_of(c.list)));
   }
 }
 
@@ -87,15 +90,16 @@ TEST(DropFilesBlock, ReadsWideNames) {
     Bytes block;
     std::vector<std::u16string> names;
   } cases[] = {
-      {"two names", joined(header(20, true), wide_list(u"C:\\a\0Z:\\\u8868 b\0\0"s)),
+      {"two names", joined(header(20, 1), wide_list(u"C:\\a\0Z:\\\u8868 b\0\0"s)),
        {u"C:\\a", u"Z:\\\u8868 b"}},
       {"Korean and a surrogate pair",
-       joined(header(20, true), wide_list(u"\uD55C\0\xD83D\xDE00\0\0"s)),
+       joined(header(20, 1), wide_list(u"\uD55C\0\xD83D\xDE00\0\0"s)),
        {u"\uD55C", u"\xD83D\xDE00"}},
       {"names at an odd offset after a gap",
-       joined(header(21, true), joined(Bytes{0xEE}, wide_list(u"a\0\0"s))),
+       joined(header(21, 1), joined(Bytes{0xEE}, wide_list(u"a\0\0"s))),
        {u"a"}},
-      {"no names", joined(header(20, true), wide_list(u"\0"s)), {}},
+      {"a wide flag other than 1", joined(header(20, 0x100), wide_list(u"b\0\0"s)), {u"b"}},
+      {"no names", joined(header(20, 1), wide_list(u"\0"s)), {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -115,14 +119,14 @@ TEST(DropFilesBlock, RefusesDamagedBlocks) {
   } cases[] = {
       {"empty", {}},
       {"header cut off", Bytes(whole.begin(), whole.begin() + 19)},
-      {"names start past the end", joined(header(40, false), bytes_of("a\0\0"s))},
-      {"names start at the very end", header(20, false)},
-      {"names start beyond 4 GB of offset", joined(header(0xFFFFFFFF, false), Bytes{0, 0})},
-      {"last name without its NUL", joined(header(20, false), bytes_of("C:\\a"))},
-      {"list without its closing empty name", joined(header(20, false), bytes_of("C:\\a\0"s))},
-      {"wide list cut inside a unit", joined(header(20, true), Bytes{'a', 0, 0, 0, 0})},
+      {"names start past the end", joined(header(40, 0), bytes_of("a\0\0"s))},
+      {"names start at the very end", header(20, 0)},
+      {"names start beyond 4 GB of offset", joined(header(0xFFFFFFFF, 0), Bytes{0, 0})},
+      {"last name without its NUL", joined(header(20, 0), bytes_of("C:\\a"))},
+      {"list without its closing empty name", joined(header(20, 0), bytes_of("C:\\a\0"s))},
+      {"wide list cut inside a unit", joined(header(20, 1), Bytes{'a', 0, 0, 0, 0})},
       {"wide list without its closing empty name",
-       joined(header(20, true), wide_list(u"a\0"s))},
+       joined(header(20, 1), wide_list(u"a\0"s))},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
