@@ -10,11 +10,11 @@ namespace {
 // separator or a different file's name.
 std::optional<std::string> exact_ansi(const std::wstring& text) {
   if (text.empty()) return std::string();
-  BOOL lossy = FALSE;
   const int length = ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(), static_cast<int>(text.size()),
-                                           nullptr, 0, nullptr, &lossy);
-  if (length <= 0 || lossy) return std::nullopt;
+                                           nullptr, 0, nullptr, nullptr);
+  if (length <= 0) return std::nullopt;
   std::string out(static_cast<std::size_t>(length), '\0');
+  BOOL lossy = FALSE;
   ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(), static_cast<int>(text.size()), out.data(), length,
                         nullptr, &lossy);
   if (lossy) return std::nullopt;
