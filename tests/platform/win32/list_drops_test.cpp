@@ -112,7 +112,11 @@ TEST(ListDrops, BoundListsAcceptFilesAndReceiveDroppedNamesInOrder) {
     EXPECT_TRUE(dialog.target.accepting);
     EXPECT_NE(::GetWindowLongA(dialog.control(IDC_DROP_LIST), GWL_EXSTYLE) & WS_EX_ACCEPTFILES, 0);
     send_drop(dialog.control(IDC_DROP_LIST), MakeDropFilesBlock(paths));
-    send_drop(dialog.control(IDC_DROP_LIST), MakeDropFilesBlock({"C:\\only"}));
+    OwnedGlobal last = MakeDropFilesBlock({"C:\\only"});
+    HGLOBAL handed_over = last.get();
+    send_drop(dialog.control(IDC_DROP_LIST), std::move(last));
+    // The names were copied out and the drop handle given back at once.
+    EXPECT_EQ(::GlobalSize(handed_over), 0u);
     pump_messages();
   });
   const std::vector<Names> expected = {paths, {"C:\\only"}};
