@@ -51,8 +51,9 @@ struct DragAnswer {
 
 // Enters, moves over and then drops on the view's middle, as a drag would.
 template <typename Event>
-DragAnswer deliver(QWidget& viewport, const QMimeData& data, Qt::DropActions offered) {
-  Event event(viewport.rect().center(), offered, &data, Qt::LeftButton, Qt::NoModifier);
+DragAnswer deliver(QWidget& viewport, const QMimeData& data, Qt::DropActions offered,
+                   Qt::KeyboardModifiers held = Qt::NoModifier) {
+  Event event(viewport.rect().center(), offered, &data, Qt::LeftButton, held);
   QCoreApplication::sendEvent(&viewport, &event);
   return {event.isAccepted(), event.dropAction()};
 }
@@ -77,8 +78,10 @@ TEST(QtListDrop, DragsOfLocalFilesAreTakenAsCopiesAndOthersRefused) {
     std::string bytes;
     Qt::DropActions offered;
     bool accepted;
+    Qt::KeyboardModifiers held = Qt::NoModifier;
   } cases[] = {
       {"local files, copy or move", kUriList, "file:///a\r\nfile:///b\r\n", kCopyOrMove, true},
+      {"shift held, which proposes a move", kUriList, "file:///a\r\n", kCopyOrMove, true, Qt::ShiftModifier},
       {"one local among others", kUriList, "http://x/y\r\nfile://localhost/a\r\n", Qt::CopyAction, true},
       {"move only", kUriList, "file:///a\r\n", Qt::MoveAction, false},
       {"link only", kUriList, "file:///a\r\n", Qt::LinkAction, false},
@@ -92,8 +95,8 @@ TEST(QtListDrop, DragsOfLocalFilesAreTakenAsCopiesAndOthersRefused) {
     QWidget& viewport = *view_of(dialog, IDC_DROP_LIST)->viewport();
     for (const auto& c : cases) {
       const auto data = mime(c.format, c.bytes);
-      for (const DragAnswer answer : {deliver<QDragEnterEvent>(viewport, *data, c.offered),
-                                      deliver<QDragMoveEvent>(viewport, *data, c.offered)}) {
+      for (const DragAnswer answer : {deliver<QDragEnterEvent>(viewport, *data, c.offered, c.held),
+                                      deliver<QDragMoveEvent>(viewport, *data, c.offered, c.held)}) {
         EXPECT_EQ(answer.accepted, c.accepted) << c.name;
         if (c.accepted) EXPECT_EQ(answer.action, Qt::CopyAction) << c.name;
       }
