@@ -11,6 +11,7 @@ packages=(
   mingw-w64 g++-mingw-w64-x86-64-posix
   wine wine64
   xvfb xauth x11-utils imagemagick
+  xdotool xclip pcmanfm
   fonts-ipafont-gothic locales
   libuemf-dev
   adwaita-icon-theme libqt6svg6 qt6-image-formats-plugins libgdk-pixbuf2.0-bin zlib1g-dev

@@ -2,6 +2,9 @@
 // as files. `Paths` holds the paths it was last filled with.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "files/file_list.h"
 #include "platform/list_box.h"
 
@@ -9,6 +12,19 @@ namespace orvik {
 
 class DropListBox : public platform::ListBox {
  public:
+  // The control takes dropped files from the moment the object owns it.
+  void OnControlBound() override;
+  // The dropped files replace `Paths` and, when there is a control, its rows.
+  void OnDropFiles(const std::vector<std::string>& files) override;
+  // A move with the primary button down drags the selected rows out.
+  void OnMouseMove() override;
+
+  // False when `Paths` does not cover every row; otherwise true, whether or
+  // not a selected row with a path made a drag.
+  bool StartDragOut();
+  // `Paths` entry `index`; empty outside it.
+  std::string PathAt(int index) const;
+
   FileList Paths;
 };
 

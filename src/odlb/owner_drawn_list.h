@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "odlb/drop_list_box.h"
 #include "odlb/odlb_item_renderer.h"
@@ -89,6 +90,9 @@ class ODLB_ItemListBox : public OwnerDrawnItemList<ODLB_ListBox> {};
 
 class ODLB_DropItemListBox : public OwnerDrawnItemList<ODLB_DropListBox> {
  public:
+  // Takes the dropped paths as the plain drop list does, then rebuilds the
+  // rows with labels and thumbnails and completes them.
+  void OnDropFiles(const std::vector<std::string>& files) override;
   // Forgets the dropped paths too.
   bool ResetRows() override {
     Paths.clear();

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QItemSelectionModel>
 
 #include <cmath>
 
@@ -96,6 +97,19 @@ std::string ListBox::GetText(int index) const {
 int ListBox::GetCurSel() const {
   const qt::ListView* v = view(*this);
   return v == nullptr ? kNoSelection : v->current_row();
+}
+
+bool ListBox::GetSel(int index) const {
+  const qt::ListView* v = view(*this);
+  if (v == nullptr || index < 0 || index >= v->rows().count()) return false;
+  return v->selectionModel()->isSelected(v->rows().index(index));
+}
+
+bool ListBox::AcceptDroppedFiles() {
+  qt::ListView* v = view(*this);
+  if (v == nullptr) return false;
+  v->accept_dropped_files();
+  return true;
 }
 
 bool ListBox::SetCurSel(int index) {

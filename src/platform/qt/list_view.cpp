@@ -23,6 +23,9 @@ ListView::ListView(std::uint32_t style, std::uint32_t ex_style, QWidget* parent)
   setUniformItemSizes(true);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Drags are the list object's to start, and drops its to take.
+  setDragEnabled(false);
+  setDragDropMode(QAbstractItemView::NoDragDrop);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   if (notify) {
