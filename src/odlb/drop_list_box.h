@@ -16,6 +16,8 @@ class DropListBox : public platform::ListBox {
   void OnControlBound() override;
   // The dropped files replace `Paths` and, when there is a control, its rows.
   void OnDropFiles(const std::vector<std::string>& files) override;
+  // A dropped file with no ANSI name is not a row; the trace tells of it.
+  void OnDropFileLeftOut(const std::string& shown_name) override;
   // A move with the primary button down drags the selected rows out.
   void OnMouseMove() override;
 
