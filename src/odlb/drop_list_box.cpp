@@ -8,6 +8,7 @@
 #include "odlb/owner_drawn_list.h"
 #include "platform/file_drag.h"
 #include "thumbs/deferred_fill.h"
+#include "trace/trace_log.h"
 
 namespace orvik {
 
@@ -23,6 +24,10 @@ void DropListBox::OnDropFiles(const std::vector<std::string>& files) {
     FitHorizontalExtent(this);
   }
   ListBox::OnDropFiles(files);
+}
+
+void DropListBox::OnDropFileLeftOut(const std::string& shown_name) {
+  TraceLocked("QueryDroppedFiles\t" + shown_name + "\tno name in the ANSI code page: left out");
 }
 
 void DropListBox::OnMouseMove() {
