@@ -69,7 +69,11 @@ LRESULT CALLBACK routed_procedure(HWND control, UINT message, WPARAM w, LPARAM l
   }
   if (message == WM_MOUSEMOVE) {
     const LRESULT result = ::DefSubclassProc(control, message, w, l);
-    if (ListBox* list = list_object(control)) list->OnMouseMove();
+    // Only a press that began on the list (which then holds the capture)
+    // drags its rows: under Wine the lists of other programs see the moves
+    // of a drag passing over them, button down and all.
+    ListBox* list = list_object(control);
+    if (list != nullptr && ::GetCapture() == control) list->OnMouseMove();
     return result;
   }
   if (message == queued_drop_message()) {

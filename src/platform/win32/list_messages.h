@@ -10,7 +10,8 @@
 namespace orvik::platform::win32 {
 
 // WM_DROPFILES, drops that reached the control's OLE drop target, and
-// WM_MOUSEMOVE (after the control's own handling) reach the list object.
+// WM_MOUSEMOVE (after the control's own handling, and only while a press on
+// the control holds the capture) reach the list object.
 bool route_list_messages(HWND control);
 // Revokes the drop target and removes the subclass.
 void stop_routing_list_messages(HWND control);

@@ -229,7 +229,7 @@ TEST(ListDrops, AcceptingRegistersADropTargetUntilUnbound) {
   EXPECT_TRUE(dialog.target.drops.empty());
 }
 
-TEST(ListDrops, SelectionAndPointerMovesReachTheList) {
+TEST(ListDrops, SelectionAndMovesOfAPressOnTheListReachIt) {
   TwoListDialog dialog;
   with_dialog(dialog, [&] {
     for (const char* row : {"a", "b", "c"}) dialog.source.AddString(row);
@@ -239,8 +239,14 @@ TEST(ListDrops, SelectionAndPointerMovesReachTheList) {
     EXPECT_FALSE(dialog.source.GetSel(3));
     EXPECT_FALSE(dialog.source.GetSel(-1));
     HWND control = dialog.control(IDC_PLAIN_LIST);
-    ::SendMessageA(control, WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
-    ::SendMessageA(control, WM_MOUSEMOVE, 0, MAKELPARAM(4, 4));
+    // A press elsewhere passing over the list is not the list's.
+    ::SendMessageA(control, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(3, 3));
+    EXPECT_EQ(dialog.source.moves, 0);
+    // A press on the list: the control holds the capture until it ends.
+    ::SetCapture(control);
+    ::SendMessageA(control, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(3, 3));
+    ::SendMessageA(control, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(4, 4));
+    ::ReleaseCapture();
     EXPECT_EQ(dialog.source.moves, 2);
   });
   EXPECT_TRUE(dialog.target.drops.empty());
@@ -278,7 +284,8 @@ TEST(ListDrops, DragFromOneListDropsItsFilesOnTheOther) {
       press_primary(false);
       drag_files_out(dialog.source, dragged);
     };
-    move_pointer_to(source, 10, 10);
+    for (const std::string& row : dragged) dialog.source.AddString(row);
+    move_pointer_to(source, 10, 5);
     press_primary(true);
     EXPECT_TRUE(primary_button_down());
     move_pointer_to(source, 14, 16);
