@@ -9,17 +9,26 @@ constexpr DWORD kStartMs = 30000;
 constexpr DWORD kCloseMs = 10000;
 
 struct Search {
-  DWORD process;
-  HWND found;
+  std::string program;
+  HWND found = nullptr;
 };
 
-BOOL CALLBACK find_dialog_of(HWND window, LPARAM search_address) {
+std::string program_of(DWORD process_id) {
+  HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process_id);
+  if (process == nullptr) return {};
+  char path[MAX_PATH * 2] = {};
+  DWORD length = sizeof path;
+  const BOOL known = ::QueryFullProcessImageNameA(process, 0, path, &length);
+  ::CloseHandle(process);
+  return known ? std::string(path, length) : std::string();
+}
+
+BOOL CALLBACK keep_if_orvik(HWND window, LPARAM search_address) {
   auto& search = *reinterpret_cast<Search*>(search_address);
-  DWORD owner = 0;
-  ::GetWindowThreadProcessId(window, &owner);
-  if (owner != search.process || !::IsWindowVisible(window) || ::GetDlgItem(window, IDC_DROP_LIST) == nullptr) {
-    return TRUE;
-  }
+  if (!::IsWindowVisible(window) || ::GetDlgItem(window, IDC_DROP_LIST) == nullptr) return TRUE;
+  DWORD process_id = 0;
+  ::GetWindowThreadProcessId(window, &process_id);
+  if (::lstrcmpiA(program_of(process_id).c_str(), search.program.c_str()) != 0) return TRUE;
   search.found = window;
   return FALSE;
 }
@@ -45,6 +54,42 @@ void press(DWORD flags) {
 
 }  // namespace
 
+HWND find_orvik_dialog(const std::string& program, DWORD wait_ms) {
+  Search search{program};
+  for (DWORD waited = 0; waited <= wait_ms; waited += 100) {
+    ::EnumWindows(keep_if_orvik, reinterpret_cast<LPARAM>(&search));
+    if (search.found != nullptr) return search.found;
+    ::Sleep(100);
+  }
+  return nullptr;
+}
+
+std::vector<std::string> drop_rows_of(HWND dialog) {
+  std::vector<std::string> rows;
+  HWND list = ::GetDlgItem(dialog, IDC_DROP_LIST);
+  const LRESULT count = ::SendMessageA(list, LB_GETCOUNT, 0, 0);
+  for (LRESULT row = 0; row < count; ++row) {
+    ::SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
+    ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_DROP_LIST, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    rows.push_back(window_text(::GetDlgItem(dialog, IDC_PATH_EDIT)));
+  }
+  return rows;
+}
+
+POINT drop_list_middle_of(HWND dialog) {
+  HWND list = ::GetDlgItem(dialog, IDC_DROP_LIST);
+  RECT client{};
+  ::GetClientRect(list, &client);
+  return on_screen(list, client.right / 2, client.bottom / 2);
+}
+
+POINT drop_row_middle_of(HWND dialog, int row) {
+  HWND list = ::GetDlgItem(dialog, IDC_DROP_LIST);
+  RECT rect{};
+  ::SendMessageA(list, LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&rect));
+  return on_screen(list, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+}
+
 RunningOrvik::RunningOrvik(const std::string& program, const std::string& folder) {
   const std::string copy = folder + "\\orvik.exe";
   if (!::CopyFileA(program.c_str(), copy.c_str(), FALSE)) return;
@@ -56,13 +101,7 @@ RunningOrvik::RunningOrvik(const std::string& program, const std::string& folder
     process_ = {};
     return;
   }
-  ::WaitForInputIdle(process_.hProcess, kStartMs);
-  Search search{process_.dwProcessId, nullptr};
-  for (DWORD waited = 0; search.found == nullptr && waited < kStartMs; waited += 100) {
-    ::EnumWindows(find_dialog_of, reinterpret_cast<LPARAM>(&search));
-    if (search.found == nullptr) ::Sleep(100);
-  }
-  dialog_ = search.found;
+  dialog_ = find_orvik_dialog(copy, kStartMs);
 }
 
 RunningOrvik::~RunningOrvik() {
@@ -73,39 +112,12 @@ RunningOrvik::~RunningOrvik() {
   ::CloseHandle(process_.hProcess);
 }
 
-std::vector<std::string> RunningOrvik::drop_rows() const {
-  std::vector<std::string> rows;
-  HWND list = control(IDC_DROP_LIST);
-  const LRESULT count = ::SendMessageA(list, LB_GETCOUNT, 0, 0);
-  for (LRESULT row = 0; row < count; ++row) {
-    ::SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
-    // A click's notification, as the list sends it to the dialog.
-    ::SendMessageA(dialog_, WM_COMMAND, MAKEWPARAM(IDC_DROP_LIST, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
-    rows.push_back(window_text(control(IDC_PATH_EDIT)));
-  }
-  return rows;
-}
-
 bool RunningOrvik::wait_for_drop_rows(int count) const {
   for (int waited = 0; waited < 20000; waited += 100) {
-    if (::SendMessageA(control(IDC_DROP_LIST), LB_GETCOUNT, 0, 0) == count) return true;
+    if (::SendMessageA(::GetDlgItem(dialog_, IDC_DROP_LIST), LB_GETCOUNT, 0, 0) == count) return true;
     ::Sleep(100);
   }
   return false;
-}
-
-POINT first_drop_row(const RunningOrvik& orvik) {
-  HWND list = orvik.control(IDC_DROP_LIST);
-  RECT row{};
-  ::SendMessageA(list, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
-  return on_screen(list, (row.left + row.right) / 2, (row.top + row.bottom) / 2);
-}
-
-POINT drop_list_middle(const RunningOrvik& orvik) {
-  HWND list = orvik.control(IDC_DROP_LIST);
-  RECT client{};
-  ::GetClientRect(list, &client);
-  return on_screen(list, client.right / 2, client.bottom / 2);
 }
 
 void drag_with_mouse(POINT from, POINT to) {

@@ -1,5 +1,5 @@
-// A copy of orvik.exe running from a folder of its own, watched and driven
-// from outside as a user or another program would: through its windows.
+// Running copies of orvik.exe, watched and driven from outside as a user or
+// another program would: through their windows and the mouse.
 #pragma once
 
 #include <windows.h>
@@ -8,6 +8,16 @@
 #include <vector>
 
 namespace orvik::testing {
+
+// The shown main dialog of the process whose program file is `program`;
+// null when none came within `wait_ms`.
+HWND find_orvik_dialog(const std::string& program, DWORD wait_ms);
+// The drop list's rows, each as the edit field shows it after the row has
+// been chosen (the list's notification sent as a click sends it).
+std::vector<std::string> drop_rows_of(HWND dialog);
+// Points on the screen: the middle of the drop list, the middle of a row.
+POINT drop_list_middle_of(HWND dialog);
+POINT drop_row_middle_of(HWND dialog, int row);
 
 class RunningOrvik {
  public:
@@ -18,13 +28,9 @@ class RunningOrvik {
   RunningOrvik(const RunningOrvik&) = delete;
   RunningOrvik& operator=(const RunningOrvik&) = delete;
 
-  // The main dialog once it is shown and filled; null when it did not come
-  // within the time given.
+  // Null when the dialog did not come.
   HWND dialog() const { return dialog_; }
-  HWND control(int id) const { return ::GetDlgItem(dialog_, id); }
-  // The drop list's rows, each as the edit field shows it after the row has
-  // been chosen.
-  std::vector<std::string> drop_rows() const;
+  std::vector<std::string> drop_rows() const { return drop_rows_of(dialog_); }
   // Waits until the drop list holds `count` rows; false on time-out.
   bool wait_for_drop_rows(int count) const;
 
@@ -32,10 +38,6 @@ class RunningOrvik {
   PROCESS_INFORMATION process_{};
   HWND dialog_ = nullptr;
 };
-
-// The centre of the drop list's first row, on the screen.
-POINT first_drop_row(const RunningOrvik& orvik);
-POINT drop_list_middle(const RunningOrvik& orvik);
 
 // The pointer's gesture: press at `from`, move in steps to `to`, let go.
 void drag_with_mouse(POINT from, POINT to);

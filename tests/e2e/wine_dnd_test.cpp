@@ -49,12 +49,7 @@ TEST(WineDragAndDrop, RowDraggedFromOneOrvikBecomesTheRowsOfAnother) {
   const int dragged_row = static_cast<int>(found - source_rows.begin());
   ASSERT_GT(target.drop_rows().size(), 1u);
 
-  POINT row = first_drop_row(source);
-  RECT row_rect{};
-  ::SendMessageA(source.control(1002), LB_GETITEMRECT, static_cast<WPARAM>(dragged_row),
-                 reinterpret_cast<LPARAM>(&row_rect));
-  row.y += dragged_row * (row_rect.bottom - row_rect.top);
-  drag_with_mouse(row, drop_list_middle(target));
+  drag_with_mouse(drop_row_middle_of(source.dialog(), dragged_row), drop_list_middle_of(target.dialog()));
 
   ASSERT_TRUE(target.wait_for_drop_rows(1)) << "the drop did not arrive";
   EXPECT_EQ(target.drop_rows(), std::vector<std::string>{dragged});
