@@ -2,6 +2,7 @@
 // the program is named by its file, its dialog found among the windows.
 //   wine_dnd_probe place <exe> right-bottom   moves the dialog into a corner
 //   wine_dnd_probe target <exe>               prints "x y" of the drop list's middle
+//   wine_dnd_probe row <exe> <row>            prints "x y" of the middle of a row
 //   wine_dnd_probe rows <exe> <count>         waits for <count> rows, prints each
 //                                             row's path (UTF-8) as the edit
 //                                             field shows it once it is chosen
@@ -46,6 +47,11 @@ int main(int argc, char** argv) {
   }
   if (command == "target") {
     const POINT middle = orvik::testing::drop_list_middle_of(dialog);
+    std::printf("%ld %ld\n", middle.x, middle.y);
+    return 0;
+  }
+  if (command == "row" && argc == 4) {
+    const POINT middle = orvik::testing::drop_row_middle_of(dialog, std::atoi(argv[3]));
     std::printf("%ld %ld\n", middle.x, middle.y);
     return 0;
   }
