@@ -1,5 +1,6 @@
 // The dropped-files block: arbitrary bytes read as a block never read past
 // it, and any list of names that a block can carry reads back as built.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -45,6 +46,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& name : names->ansi) bytes += name.size() + 1;
     for (const auto& name : names->utf16) bytes += 2 * (name.size() + 1);
     require(bytes <= size);
+    // An ANSI list where ours starts reads as exactly the list we would
+    // build from its names, closing NUL included.
+    if (!names->wide && !names->ansi.empty() && size >= 4 && exact[0] == 20 && exact[1] == 0 && exact[2] == 0 &&
+        exact[3] == 0) {
+      const std::vector<std::uint8_t> built = build_drop_files_block(names->ansi);
+      const std::size_t list = built.size() - kDropFilesHeaderSize - 1;
+      require(size >= kDropFilesHeaderSize + list);
+      require(std::equal(built.begin() + kDropFilesHeaderSize, built.end() - 1, exact.begin() + kDropFilesHeaderSize));
+    }
   }
 
   const std::vector<std::string> paths = names_in(input);
