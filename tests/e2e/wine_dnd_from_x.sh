@@ -5,7 +5,7 @@
 # (xdotool) onto the drop list of orvik.exe, whose rows the probe then reads.
 #   wine_dnd_from_x.sh <Linux orvik> <orvik.exe> <wine_dnd_probe.exe> <wine-run>
 # Exits 77 (skipped) when the Linux build or xdotool is not there.
-set -u
+set -uo pipefail
 absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
 linux_orvik=$(absolute "$1") windows_orvik=$(absolute "$2") probe=$(absolute "$3") wine_run=$(absolute "$4")
 [ -x "$linux_orvik" ] && command -v xdotool >/dev/null || exit 77
@@ -70,7 +70,7 @@ done
 sleep 0.5
 xdotool mouseup 1
 
-rows=$("$wine_run" "$probe" rows "$windows_exe" 1 | tr -d '\r') || fail "orvik.exe did not get one row from the drop"
+rows=$("$wine_run" "$probe" rows "$windows_exe" 1 | tr -d '\r' | iconv -f CP932 -t UTF-8) || fail "orvik.exe did not get one row from the drop"
 linux_folder="Z:${work//\//\\}\\linux\\"
 case "$rows" in
   "${linux_folder}表 a b.txt" | "${linux_folder}表 orvik b") ;;

@@ -1,10 +1,10 @@
 // Looks at a running orvik.exe from outside, for the end-to-end drag script:
 // the program is named by its file, its dialog found among the windows.
-//   wine_dnd_probe place <exe> right-bottom   moves the dialog into a corner
+//   wine_dnd_probe place <exe>                moves the dialog into the bottom right
 //   wine_dnd_probe target <exe>               prints "x y" of the drop list's middle
 //   wine_dnd_probe row <exe> <row>            prints "x y" of the middle of a row
 //   wine_dnd_probe rows <exe> <count>         waits for <count> rows, prints each
-//                                             row's path (UTF-8) as the edit
+//                                             row's path (ANSI) as the edit
 //                                             field shows it once it is chosen
 // Exits 1 when the dialog or the rows do not come within 30 seconds.
 #include <windows.h>
@@ -16,20 +16,6 @@
 
 #include "e2e/wine_dnd_orvik.h"
 #include "res/resource_ids.h"
-
-namespace {
-
-std::string utf8_of_ansi(const std::string& ansi) {
-  const int units = ::MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(units), L'\0');
-  ::MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), wide.data(), units);
-  const int bytes = ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), units, nullptr, 0, nullptr, nullptr);
-  std::string utf8(static_cast<std::size_t>(bytes), '\0');
-  ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), units, utf8.data(), bytes, nullptr, nullptr);
-  return utf8;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) return 2;
@@ -59,7 +45,7 @@ int main(int argc, char** argv) {
     const int count = std::atoi(argv[3]);
     for (int waited = 0; waited < 30000; waited += 100) {
       if (::SendMessageA(::GetDlgItem(dialog, IDC_DROP_LIST), LB_GETCOUNT, 0, 0) == count) {
-        for (const std::string& row : orvik::testing::drop_rows_of(dialog)) std::printf("%s\n", utf8_of_ansi(row).c_str());
+        for (const std::string& row : orvik::testing::drop_rows_of(dialog)) std::printf("%s\n", row.c_str());
         return 0;
       }
       ::Sleep(100);

@@ -10,37 +10,15 @@
 #include <vector>
 
 #include "app/main_dialog.h"
-#include "platform/win32/global_memory.h"
-#include "platform/winres/drop_files_block.h"
 #include "res/resource_ids.h"
 #include "support/file_checks.h"
 #include "support/native_files.h"
 #include "support/ui_driver.h"
+#include "support/win32/wide_drop.h"
 #include "trace/trace_scene.h"
 
 namespace orvik {
 namespace {
-
-std::wstring wide(const std::string& ansi) {
-  const int length = ::MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), nullptr, 0);
-  std::wstring out(static_cast<std::size_t>(length), L'\0');
-  ::MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), out.data(), length);
-  return out;
-}
-
-HGLOBAL wide_drop(const std::vector<std::wstring>& names) {
-  std::vector<std::uint8_t> block(platform::winres::kDropFilesHeaderSize, 0);
-  block[0] = platform::winres::kDropFilesHeaderSize;
-  block[16] = 1;
-  for (const std::wstring& name : names) {
-    for (wchar_t unit : name + L'\0') {
-      block.push_back(static_cast<std::uint8_t>(unit & 0xFF));
-      block.push_back(static_cast<std::uint8_t>(unit >> 8));
-    }
-  }
-  block.insert(block.end(), {0, 0});
-  return platform::win32::global_copy_of(block).release();
-}
 
 std::string trace_text(const testing::TraceScene& scene) {
   std::string text;
@@ -55,14 +33,14 @@ TEST(DroppedNamesDialog, RowsAreTheFilesTheCodePageCanName) {
   testing::TraceScene scene;
   const std::string kanji = scene.temp.write_file("\x95\x5C with blanks.txt");  // 表 with blanks.txt
   const std::string plain = scene.temp.write_file("plain.txt");
-  const std::wstring missing_emoji = wide(scene.temp.path()) + L"\\\xD83D\xDE00 gone.txt";
+  const std::wstring missing_emoji = testing::wide_from_ansi(scene.temp.path()) + L"\\\xD83D\xDE00 gone.txt";
 
   MainDialog dialog;
   std::vector<std::string> rows;
   testing::when_shown([&] {
     HWND list = static_cast<HWND>(dialog.GetDlgItem(IDC_DROP_LIST));
     ::SendMessageA(list, WM_DROPFILES,
-                   reinterpret_cast<WPARAM>(wide_drop({wide(kanji), missing_emoji, wide(plain), wide(kanji)})), 0);
+                   reinterpret_cast<WPARAM>(testing::wide_drop_block({testing::wide_from_ansi(kanji), missing_emoji, testing::wide_from_ansi(plain), testing::wide_from_ansi(kanji)}).release()), 0);
     for (int i = 0; i < dialog.DropList().RowCount(); ++i) rows.push_back(dialog.DropList().GetPath(i));
     EXPECT_EQ(dialog.DropList().Paths, rows);
     EXPECT_EQ(dialog.DropList().GetCount(), static_cast<int>(rows.size()));

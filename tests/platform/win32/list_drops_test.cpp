@@ -23,6 +23,7 @@
 #include "res/resource_ids.h"
 #include "support/temp_folder.h"
 #include "support/ui_driver.h"
+#include "support/win32/wide_drop.h"
 
 namespace orvik::platform::win32 {
 namespace {
@@ -78,28 +79,6 @@ void pump_messages() {
   }
 }
 
-std::wstring wide(const std::string& ansi) {
-  const int length = ::MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), nullptr, 0);
-  std::wstring out(static_cast<std::size_t>(length), L'\0');
-  ::MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), out.data(), length);
-  return out;
-}
-
-// A block of wide names, as the shell and Wine's X11 drops deliver them.
-OwnedGlobal wide_block(const std::vector<std::wstring>& names) {
-  std::vector<std::uint8_t> block(winres::kDropFilesHeaderSize, 0);
-  block[0] = winres::kDropFilesHeaderSize;
-  block[16] = 1;
-  for (const std::wstring& name : names) {
-    for (wchar_t unit : name + L'\0') {
-      block.push_back(static_cast<std::uint8_t>(unit & 0xFF));
-      block.push_back(static_cast<std::uint8_t>(unit >> 8));
-    }
-  }
-  block.insert(block.end(), {0, 0});
-  return global_copy_of(block);
-}
-
 void send_drop(HWND control, OwnedGlobal block) {
   // The receiver's DragFinish frees the block.
   ::SendMessageA(control, WM_DROPFILES, reinterpret_cast<WPARAM>(block.release()), 0);
@@ -127,8 +106,8 @@ TEST(ListDrops, BoundListsAcceptFilesAndReceiveDroppedNamesInOrder) {
 TEST(ListDrops, WideNamesBecomeAnsiPathsOfFilesThatExist) {
   testing::TempFolder folder;
   const std::string kanji = folder.write_file("\x95\x5C a.txt");  // 表 a.txt: CP932 holds it
-  const std::wstring korean = wide(folder.path()) + L"\\\uD55C\uAE00 name.txt";
-  const std::wstring emoji_missing = wide(folder.path()) + L"\\\xD83D\xDE00.txt";
+  const std::wstring korean = testing::wide_from_ansi(folder.path()) + L"\\\uD55C\uAE00 name.txt";
+  const std::wstring emoji_missing = testing::wide_from_ansi(folder.path()) + L"\\\xD83D\xDE00.txt";
   const HANDLE file = ::CreateFileW(korean.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(file, INVALID_HANDLE_VALUE);
   ::CloseHandle(file);
@@ -138,7 +117,7 @@ TEST(ListDrops, WideNamesBecomeAnsiPathsOfFilesThatExist) {
 
   TwoListDialog dialog;
   with_dialog(dialog, [&] {
-    send_drop(dialog.control(IDC_DROP_LIST), wide_block({wide(kanji), korean, emoji_missing}));
+    send_drop(dialog.control(IDC_DROP_LIST), testing::wide_drop_block({testing::wide_from_ansi(kanji), korean, emoji_missing}));
   });
   ASSERT_EQ(dialog.target.drops.size(), 1u);
   const Names& names = dialog.target.drops[0];
