@@ -22,7 +22,8 @@ ListView::ListView(std::uint32_t style, std::uint32_t ex_style, QWidget* parent)
   if (owner_drawn()) {
     setItemDelegate(new OwnerDrawDelegate(*this));
     // The owner paints the rows and knows what they show.
-    model_.set_accessible_names([this](int row) { return owner_ != nullptr ? owner_->AccessibleText(row) : std::string(); });
+    model_.set_accessible_names(
+        [this](int row) { return owner_ != nullptr ? owner_->AccessibleText(row) : std::string(); });
   }
   setUniformItemSizes(true);
   setSelectionMode(QAbstractItemView::SingleSelection);

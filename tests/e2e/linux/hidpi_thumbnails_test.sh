@@ -32,9 +32,19 @@ shoot() {
     cat "$scratch/orvik$scale.log" >&2
     exit 1
   fi
-  # The rows are painted after the dialog is mapped.
-  sleep 1
-  import -window "$window" -depth 8 "ppm:$scratch/shot$scale.ppm"
+  # The rows are painted after the dialog is mapped: the copy is taken once
+  # two in a row agree.
+  local shot="$scratch/shot$scale.ppm" _
+  sleep 0.5
+  import -window "$window" -depth 8 "ppm:$shot"
+  for _ in $(seq 1 40); do
+    sleep 0.25
+    import -window "$window" -depth 8 "ppm:$shot.next"
+    if cmp -s "$shot" "$shot.next"; then
+      break
+    fi
+    mv "$shot.next" "$shot"
+  done
   xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}' >"$scratch/size$scale"
   kill "$orvik"
   wait "$orvik" 2>/dev/null || true
