@@ -128,6 +128,8 @@ TEST(WmfText, BytesOfTheFontsCodePageBecomeItsCharacters) {
       {"two-byte characters advance by both their bytes",
        font(kShiftJis).append(select(0)).append(ext_text_out(10, 20, 0, {}, "\x82\xA0" "A\x95\x5C", {6, 7, 5, 8, 9})),
        u"\u3042A\u8868", {13, 5, 17}},
+      {"advances that do not cover every byte are not used",
+       font(kAnsi).append(select(0)).append(ext_text_out(10, 20, 0, {}, "abc", {7})), u"abc", {}},
       {"a fresh selection changes the code page",
        font(kGreek).append(font(kShiftJis)).append(select(0)).append(select(1)).append(text_out(10, 20, "\x82\xA0")),
        u"\u3042", {}},
@@ -168,6 +170,7 @@ TEST(WmfText, PositionFontColoursAlignmentAndBoxAreTheRecords) {
   play_wmf(picture(records).bytes, canvas, {0, 0, 200, 100});
   ASSERT_EQ(canvas.texts.size(), 2u);
   const TextDraw& boxed = canvas.texts[0];
+  EXPECT_EQ(boxed.text, u"Hi");
   EXPECT_NEAR(boxed.origin.x, 50, kPlaced);
   EXPECT_NEAR(boxed.origin.y, 60, kPlaced);
   EXPECT_EQ(boxed.face, u"DejaVu Sans");
@@ -185,6 +188,7 @@ TEST(WmfText, PositionFontColoursAlignmentAndBoxAreTheRecords) {
   EXPECT_NEAR(boxed.box[2].x, 120, kPlaced);
   EXPECT_NEAR(boxed.box[2].y, 70, kPlaced);
   const TextDraw& plain = canvas.texts[1];
+  EXPECT_EQ(plain.text, u"x");
   EXPECT_NEAR(plain.origin.x, 7, kPlaced);
   EXPECT_NEAR(plain.origin.y, 8, kPlaced);
   EXPECT_FALSE(plain.opaque);
