@@ -39,7 +39,8 @@ struct WmfScene {
 inline const WmfScene kGdiWmfScenes[] = {{"wmf_shapes", {0, 0, 64, 48}, false},
                                          {"wmf_slots", {0, 0, 64, 48}, true},
                                          {"wmf_mapped", {-20, -10, 128, 96}, true},
-                                         {"wmf_bitmaps", {0, 0, 64, 48}, true}};
+                                         {"wmf_bitmaps", {0, 0, 64, 48}, true},
+                                         {"wmf_patterns", {0, 0, 64, 48}, true}};
 // The drawings of kGdiWmfScenes, in that order; Windows build only.
 const std::vector<void (*)(void* hdc)>& gdi_wmf_drawings();
 

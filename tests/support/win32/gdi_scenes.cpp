@@ -441,10 +441,32 @@ void wmf_bitmaps(void* handle) {
   ::StretchBlt(dc, 26, 24, 36, 22, source.dc(), 2, 2, 12, 10, SRCCOPY);
 }
 
+// Pattern blits: the brush copied, fixed black and white, and the brush
+// or the inverse combined with what is under it, across an edge.
+void wmf_patterns(void* handle) {
+  const HDC dc = static_cast<HDC>(handle);
+  ::SetWindowOrgEx(dc, 0, 0, nullptr);
+  ::SetWindowExtEx(dc, 64, 48, nullptr);
+  ::PatBlt(dc, 0, 0, 64, 48, WHITENESS);
+  {
+    Selected brush(dc, ::CreateSolidBrush(RGB(250, 140, 0)));
+    ::PatBlt(dc, 2, 2, 20, 14, PATCOPY);
+  }
+  ::PatBlt(dc, 26, 2, 16, 14, BLACKNESS);
+  {
+    Selected brush(dc, ::CreateSolidBrush(RGB(0, 160, 60)));
+    ::PatBlt(dc, 2, 20, 60, 16, PATCOPY);
+  }
+  Selected brush(dc, ::CreateSolidBrush(RGB(40, 60, 200)));
+  ::PatBlt(dc, 46, 2, 14, 40, PATINVERT);
+  ::PatBlt(dc, 8, 28, 30, 18, DSTINVERT);
+}
+
 }  // namespace
 
 const std::vector<void (*)(void* hdc)>& gdi_wmf_drawings() {
-  static const std::vector<void (*)(void* hdc)> drawings = {wmf_shapes, wmf_slots, wmf_mapped, wmf_bitmaps};
+  static const std::vector<void (*)(void* hdc)> drawings = {wmf_shapes, wmf_slots, wmf_mapped, wmf_bitmaps,
+                                                            wmf_patterns};
   return drawings;
 }
 
