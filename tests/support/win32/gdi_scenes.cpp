@@ -462,11 +462,43 @@ void wmf_patterns(void* handle) {
   ::PatBlt(dc, 8, 28, 30, 18, DSTINVERT);
 }
 
+// Text in a western and a Shift-JIS font, transparent and in an opaque
+// box; the Japanese text's advances are given per byte.
+void wmf_text(void* handle) {
+  const HDC dc = static_cast<HDC>(handle);
+  ::SetWindowOrgEx(dc, 0, 0, nullptr);
+  ::SetWindowExtEx(dc, 64, 48, nullptr);
+  ::PatBlt(dc, 0, 0, 64, 48, WHITENESS);
+  LOGFONTA western{};
+  western.lfHeight = -16;
+  western.lfWeight = FW_BOLD;
+  western.lfCharSet = ANSI_CHARSET;
+  lstrcpyA(western.lfFaceName, "DejaVu Sans");
+  {
+    Selected font(dc, ::CreateFontIndirectA(&western));
+    ::SetBkMode(dc, TRANSPARENT);
+    ::SetTextColor(dc, RGB(220, 0, 0));
+    ::TextOutA(dc, 4, 2, "HIH", 3);
+  }
+  LOGFONTA japanese{};
+  japanese.lfHeight = -18;
+  japanese.lfCharSet = SHIFTJIS_CHARSET;
+  lstrcpyA(japanese.lfFaceName, "IPAGothic");
+  Selected font(dc, ::CreateFontIndirectA(&japanese));
+  ::SetBkMode(dc, OPAQUE);
+  ::SetBkColor(dc, RGB(0, 200, 0));
+  ::SetTextColor(dc, RGB(0, 0, 220));
+  const RECT box{2, 24, 60, 46};
+  const char text[] = "\x82\xA0\x95\x5C";
+  const INT advances[] = {14, 14, 14, 14};
+  ::ExtTextOutA(dc, 6, 26, ETO_OPAQUE, &box, text, 4, advances);
+}
+
 }  // namespace
 
 const std::vector<void (*)(void* hdc)>& gdi_wmf_drawings() {
   static const std::vector<void (*)(void* hdc)> drawings = {wmf_shapes, wmf_slots, wmf_mapped, wmf_bitmaps,
-                                                            wmf_patterns};
+                                                            wmf_patterns, wmf_text};
   return drawings;
 }
 
