@@ -21,7 +21,7 @@ bool drag_files_out(ListBox&, const std::vector<std::string>& paths) {
   win32::OwnedGlobal block = win32::MakeDropFilesBlock(paths);
   if (!block || !win32::ole_ready_on_this_thread()) return false;
   const auto data = win32::make_com_object<IDataObject, win32::FilesDataObject>(std::move(block));
-  const auto source = win32::make_com_object<IDropSource, win32::FilesDropSource>();
+  const auto source = win32::make_com_object<IDropSource, win32::FilesDropSource>(&primary_button_down);
   DWORD effect = DROPEFFECT_NONE;
   return SUCCEEDED(::DoDragDrop(data.get(), source.get(), DROPEFFECT_COPY, &effect));
 }

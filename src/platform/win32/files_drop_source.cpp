@@ -2,9 +2,11 @@
 
 namespace orvik::platform::win32 {
 
+FilesDropSource::FilesDropSource(ButtonState primary_button_down) : primary_button_down_(primary_button_down) {}
+
 HRESULT FilesDropSource::QueryContinueDrag(BOOL escape_pressed, DWORD key_state) {
   if (escape_pressed) return DRAGDROP_S_CANCEL;
-  if ((key_state & MK_LBUTTON) == 0) return DRAGDROP_S_DROP;
+  if ((key_state & MK_LBUTTON) == 0 || !primary_button_down_()) return DRAGDROP_S_DROP;
   return S_OK;
 }
 

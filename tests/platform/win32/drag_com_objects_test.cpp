@@ -82,7 +82,7 @@ TEST(DragComObjects, EachObjectFollowsQueryInterfaceRules) {
   }
   {
     SCOPED_TRACE("drop source");
-    expect_com_rules(make_com_object<IDropSource, FilesDropSource>(), __uuidof(IDataObject));
+    expect_com_rules(make_com_object<IDropSource, FilesDropSource>([] { return true; }), __uuidof(IDataObject));
   }
   {
     SCOPED_TRACE("drop target");
@@ -142,23 +142,28 @@ TEST(DragComObjects, DataObjectOffersOnlyFilesInGlobalMemory) {
   EXPECT_EQ(listed[0].tymed, static_cast<DWORD>(TYMED_HGLOBAL));
 }
 
+bool button_now = true;
+
 TEST(DragComObjects, DropSourceCancelsOnEscapeAndDropsWhenThePrimaryButtonIsUp) {
-  auto source = make_com_object<IDropSource, FilesDropSource>();
+  auto source = make_com_object<IDropSource, FilesDropSource>([] { return button_now; });
   const struct {
     const char* what;
     BOOL escape;
     DWORD keys;
+    bool down_now;
     HRESULT answer;
   } cases[] = {
-      {"button held", FALSE, MK_LBUTTON, S_OK},
-      {"button held with Shift", FALSE, MK_LBUTTON | MK_SHIFT, S_OK},
-      {"button let go", FALSE, 0, DRAGDROP_S_DROP},
-      {"let go while another button is down", FALSE, MK_RBUTTON, DRAGDROP_S_DROP},
-      {"Escape with the button held", TRUE, MK_LBUTTON, DRAGDROP_S_CANCEL},
-      {"Escape as the button goes up", TRUE, 0, DRAGDROP_S_CANCEL},
+      {"button held", FALSE, MK_LBUTTON, true, S_OK},
+      {"button held with Shift", FALSE, MK_LBUTTON | MK_SHIFT, true, S_OK},
+      {"button let go", FALSE, 0, false, DRAGDROP_S_DROP},
+      {"let go while another button is down", FALSE, MK_RBUTTON, false, DRAGDROP_S_DROP},
+      {"let go, the loop not told yet", FALSE, MK_LBUTTON, false, DRAGDROP_S_DROP},
+      {"Escape with the button held", TRUE, MK_LBUTTON, true, DRAGDROP_S_CANCEL},
+      {"Escape as the button goes up", TRUE, 0, false, DRAGDROP_S_CANCEL},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    button_now = c.down_now;
     EXPECT_EQ(source->QueryContinueDrag(c.escape, c.keys), c.answer);
   }
   EXPECT_EQ(source->GiveFeedback(DROPEFFECT_COPY), DRAGDROP_S_USEDEFAULTCURSORS);

@@ -264,6 +264,11 @@ TEST(ListDrops, DragFromOneListDropsItsFilesOnTheOther) {
       drag_files_out(dialog.source, dragged);
     };
     for (const std::string& row : dragged) dialog.source.AddString(row);
+    // Other suites' dialogs share the screen: ours goes on top of them.
+    ::SetWindowPos(static_cast<HWND>(dialog.Handle()), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    POINT press_at{10, 5};
+    ::ClientToScreen(source, &press_at);
+    ASSERT_EQ(::WindowFromPoint(press_at), source);
     move_pointer_to(source, 10, 5);
     press_primary(true);
     EXPECT_TRUE(primary_button_down());
