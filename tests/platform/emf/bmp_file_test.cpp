@@ -16,6 +16,7 @@ struct BmpShape {
   std::uint16_t bits = 24;
   std::uint32_t header = 40;
   std::uint32_t palette = 0;  // colour table entries
+  std::uint32_t gap = 0;      // bytes between the colour table and the pixels
 };
 
 void put32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t v) { std::memcpy(out.data() + at, &v, 4); }
@@ -25,7 +26,7 @@ void put32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t v) { st
 std::vector<std::uint8_t> bmp(const BmpShape& shape) {
   const std::size_t stride = dib_stride(shape.width, shape.bits);
   const std::size_t rows = static_cast<std::size_t>(shape.height < 0 ? -shape.height : shape.height);
-  const std::size_t offset = kBmpFileHeaderSize + shape.header + 4 * shape.palette;
+  const std::size_t offset = kBmpFileHeaderSize + shape.header + 4 * shape.palette + shape.gap;
   std::vector<std::uint8_t> out(offset + stride * rows, 0);
   out[0] = 'B', out[1] = 'M';
   put32(out, 2, static_cast<std::uint32_t>(out.size()));
@@ -52,6 +53,7 @@ TEST(BmpFile, ReadsTheDibBehindTheFileHeader) {
       {"8-bit with a colour table", {5, 4, 8, 40, 16}, true, 16},
       {"32-bit", {2, 2, 32}, true, 0},
       {"a larger header", {3, 2, 24, 124}, true, 0},
+      {"pixels some way after the colour table", {4, 3, 8, 40, 2, 10}, true, 2},
   };
   for (const Case& c : cases) {
     const std::vector<std::uint8_t> file = bmp(c.shape);
