@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "files/path_primitives.h"
@@ -151,6 +152,22 @@ TEST_F(RenderedThumbnail, ThisProgramsIconLandsStretchedSixteenTimes) {
     const Colour at = played.surface.at(s.icon_x * 16 + 8, s.icon_y * 16 + 8);
     EXPECT_TRUE(orvik::testing::colours_near(at, s.colour, 8)) << s.what << ": " << std::hex << at;
   }
+}
+
+// Thumbnails of real items rendered by this build, for the programs that
+// scripts/check-interop.sh holds them against: ORVIK_WRITE_INTEROP_THUMBNAILS
+// =<folder> writes <folder>/windows_<item>.emf. Skipped without the variable.
+TEST(GdiRendersThumbnailsForOthers, WritesThumbnailsOfRealItems) {
+  const char* out = std::getenv("ORVIK_WRITE_INTEROP_THUMBNAILS");
+  if (out == nullptr || *out == '\0') GTEST_SKIP() << "ORVIK_WRITE_INTEROP_THUMBNAILS names no folder";
+  orvik::testing::TempFolder items;
+  const std::pair<const char*, std::string> cases[] = {
+      {"program", this_program()},
+      {"notes", items.write_file("notes.txt", "plain words\r\n")},
+      {"folder", items.make_folder("pictures")},
+  };
+  for (const auto& [name, item] : cases)
+    EXPECT_TRUE(RenderThumbnail(item, std::string(out) + "\\windows_" + name + ".emf")) << name;
 }
 
 // Files written elsewhere (the Linux build's thumbnails, by
