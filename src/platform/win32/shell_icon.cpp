@@ -43,7 +43,7 @@ bool record_cutout(GdiContext& target, HICON icon, const Rect& dest) {
   ok = ok && ::StretchDIBits(dc, place.left, place.top, place.width(), place.height(), 0, 0, picture->size.width,
                              picture->size.height, cutout.bits.data(),
                              reinterpret_cast<const BITMAPINFO*>(cutout.info.data()), DIB_RGB_COLORS,
-                             SRCCOPY) != GDI_ERROR;
+                             SRCCOPY) > 0;  // scan lines drawn; 0 or GDI_ERROR on failure
   ::RestoreDC(dc, saved);
   return ok;
 }
