@@ -65,6 +65,9 @@ bool GdiShellIcon::draw(DrawingContext& dc, const Rect& dest) {
 namespace orvik::platform {
 
 std::unique_ptr<ShellIcon> shell_icon(const std::string& path) {
+  // Windows' shell has no icon for a path that is not there; Wine's answers
+  // the generic one by the name's extension, at least some of the time.
+  if (::GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) return nullptr;
   SHFILEINFOA info = {};
   ::SHGetFileInfoA(path.c_str(), 0, &info, sizeof info, SHGFI_ICON);
   if (info.hIcon == nullptr) return nullptr;
