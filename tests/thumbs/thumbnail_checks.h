@@ -129,7 +129,8 @@ inline Firmness firm_pixels(const Surface& on_first, platform::Colour first, con
   for (std::int32_t y = 0; y < on_first.height; ++y)
     for (std::int32_t x = 0; x < on_first.width; ++x) {
       const platform::Colour a = on_first.at(x, y), b = on_second.at(x, y);
-      const bool firm = colours_near(a, b, tolerance) || (colours_near(a, first, tolerance) && colours_near(b, second, tolerance));
+      const bool firm =
+          colours_near(a, b, tolerance) || (colours_near(a, first, tolerance) && colours_near(b, second, tolerance));
       out.firm[static_cast<std::size_t>(y) * on_first.width + x] = firm;
       out.soft += firm ? 0 : 1;
     }
@@ -156,7 +157,8 @@ inline std::int32_t unmatched_firm_pixels(const Surface& expected, const Surface
         for (std::int32_t dy = -reach; dy <= reach && !found; ++dy)
           for (std::int32_t dx = -reach; dx <= reach && !found; ++dx) {
             const std::int32_t bx = x + dx, by = y + dy;
-            found = bx >= 0 && by >= 0 && bx < b->width && by < b->height && colours_near(a->at(x, y), b->at(bx, by), tolerance);
+            found = bx >= 0 && by >= 0 && bx < b->width && by < b->height &&
+                    colours_near(a->at(x, y), b->at(bx, by), tolerance);
           }
         count += found ? 0 : 1;
       }

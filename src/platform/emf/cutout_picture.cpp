@@ -15,7 +15,9 @@ bool opaque(std::uint32_t pixel) { return (pixel >> 24) >= kOpaqueFrom; }
 std::uint32_t straight(std::uint32_t pixel) {
   const std::uint32_t alpha = pixel >> 24;
   if (alpha == 0) return 0;
-  const auto channel = [&](int shift) { return std::min<std::uint32_t>(255, (((pixel >> shift) & 0xFF) * 255 + alpha / 2) / alpha); };
+  const auto channel = [&](int shift) {
+    return std::min<std::uint32_t>(255, (((pixel >> shift) & 0xFF) * 255 + alpha / 2) / alpha);
+  };
   return (channel(16) << 16) | (channel(8) << 8) | channel(0);
 }
 
@@ -97,9 +99,9 @@ std::vector<Rect> placed_areas(const CutoutPicture& picture, const Rect& dest) {
   placed.reserve(picture.opaque.size());
   const Size size = picture.size;
   for (const Rect& r : picture.opaque) {
-    const Rect area{edge(dest.left, dest.width(), r.left, size.width), edge(dest.top, dest.height(), r.top, size.height),
-                    edge(dest.left, dest.width(), r.right, size.width),
-                    edge(dest.top, dest.height(), r.bottom, size.height)};
+    const Rect area{
+        edge(dest.left, dest.width(), r.left, size.width), edge(dest.top, dest.height(), r.top, size.height),
+        edge(dest.left, dest.width(), r.right, size.width), edge(dest.top, dest.height(), r.bottom, size.height)};
     // A reduction can squeeze a thin area to nothing.
     if (area.width() != 0 && area.height() != 0) placed.push_back(area);
   }

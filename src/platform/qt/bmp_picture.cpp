@@ -27,7 +27,8 @@ std::optional<QImage> read_bmp_fitted(OpenedFile& opened, QSize box) {
   const long long size = opened.status.st_size;
   if (size < static_cast<long long>(emf::kBmpFileHeaderSize) || size > kMaxBmpFileBytes) return std::nullopt;
   const QByteArray start = opened.file.peek(2);
-  if (!emf::looks_like_bmp({reinterpret_cast<const std::uint8_t*>(start.constData()), static_cast<std::size_t>(start.size())}))
+  if (!emf::looks_like_bmp(
+          {reinterpret_cast<const std::uint8_t*>(start.constData()), static_cast<std::size_t>(start.size())}))
     return std::nullopt;
   const auto length = static_cast<std::size_t>(size);
   const auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(length);
@@ -47,7 +48,8 @@ std::optional<QImage> read_bmp_fitted(OpenedFile& opened, QSize box) {
   // RGB32 rows are 0xffRRGGBB words, as the resampler writes them.
   if (!emf::resample(dib, {0, 0, dib.width, dib.height}, fitted.width(), fitted.height(),
                      {0, 0, fitted.width(), fitted.height()}, emf::Filter::Area, false,
-                     reinterpret_cast<std::uint32_t*>(image.bits()), static_cast<std::size_t>(image.bytesPerLine() / 4)))
+                     reinterpret_cast<std::uint32_t*>(image.bits()),
+                     static_cast<std::size_t>(image.bytesPerLine() / 4)))
     return std::nullopt;
   return image;
 }

@@ -36,9 +36,9 @@ class ThemeIcon final : public ShellIcon {
                            ? Rect{dest.left, dest.top, dest.left + own.width, dest.top + own.height}
                            : dest;
     if (auto* recorder = dynamic_cast<emf::Recorder*>(&dc)) {
-      const emf::CutoutPicture cutout = emf::make_cutout(
-          {reinterpret_cast<const std::uint32_t*>(pixels_.constBits()), static_cast<std::size_t>(own.width) * own.height},
-          own);
+      const emf::CutoutPicture cutout = emf::make_cutout({reinterpret_cast<const std::uint32_t*>(pixels_.constBits()),
+                                                          static_cast<std::size_t>(own.width) * own.height},
+                                                         own);
       if (cutout.info.empty()) return false;
       recorder->cutout(place, cutout);
       return true;

@@ -87,7 +87,8 @@ TEST(BmpFile, BrokenFilesGiveNothing) {
   } const cases[] = {
       {"empty", {}},
       {"only the signature", {'B', 'M'}},
-      {"another signature", [&] {
+      {"another signature",
+       [&] {
          std::vector<std::uint8_t> file = good;
          file[1] = 'A';
          return file;

@@ -17,18 +17,31 @@ std::vector<std::uint32_t> pixels_of(const std::vector<std::string>& rows) {
   std::vector<std::uint32_t> out;
   for (const std::string& row : rows)
     for (const char c : row) switch (c) {
-        case 'h': out.push_back(0x80800000); break;
-        case 'f': out.push_back(0x7F7F0000); break;
-        case 'R': out.push_back(0xFFFF0000); break;
-        case 'G': out.push_back(0xFF00FF00); break;
-        case 'B': out.push_back(0xFF0000FF); break;
-        default: out.push_back(0); break;
+        case 'h':
+          out.push_back(0x80800000);
+          break;
+        case 'f':
+          out.push_back(0x7F7F0000);
+          break;
+        case 'R':
+          out.push_back(0xFFFF0000);
+          break;
+        case 'G':
+          out.push_back(0xFF00FF00);
+          break;
+        case 'B':
+          out.push_back(0xFF0000FF);
+          break;
+        default:
+          out.push_back(0);
+          break;
       }
   return out;
 }
 
 CutoutPicture cutout(const std::vector<std::string>& rows) {
-  return make_cutout(pixels_of(rows), {static_cast<std::int32_t>(rows[0].size()), static_cast<std::int32_t>(rows.size())});
+  return make_cutout(pixels_of(rows),
+                     {static_cast<std::int32_t>(rows[0].size()), static_cast<std::int32_t>(rows.size())});
 }
 
 // The bitmap's colour at (x, y) from the top, as 0xRRGGBB.
@@ -58,18 +71,16 @@ TEST(CutoutPicture, OpaqueRunsBecomeRectanglesSharedByLikeRows) {
 TEST(CutoutPicture, TheBitmapHoldsStraightColoursAndFillsClearPixelsFromTheirRow) {
   const CutoutPicture picture = cutout({"..R.B..", "h......", "......."});
   ASSERT_EQ(picture.info.size(), 40u);
-  EXPECT_EQ(picture.info[14], 24);  // bits per pixel
+  EXPECT_EQ(picture.info[14], 24);          // bits per pixel
   EXPECT_EQ(picture.bits.size(), 24u * 3);  // rows of 21 bytes padded to 24
   struct Case {
     std::int32_t x, y;
     std::uint32_t colour;
   } const cases[] = {
-      {2, 0, 0xFF0000}, {4, 0, 0x0000FF},  // opaque pixels as they are
-      {0, 0, 0xFF0000}, {3, 0, 0xFF0000},  // clear ones from the nearest, the left one on a tie
-      {5, 0, 0x0000FF}, {6, 0, 0x0000FF},
-      {0, 1, 0xFF0000},  // half transparent red, made straight again
-      {6, 1, 0xFF0000},
-      {3, 2, 0x000000},  // a row with nothing opaque
+      {2, 0, 0xFF0000}, {4, 0, 0x0000FF},                    // opaque pixels as they are
+      {0, 0, 0xFF0000}, {3, 0, 0xFF0000},                    // clear ones from the nearest, the left one on a tie
+      {5, 0, 0x0000FF}, {6, 0, 0x0000FF}, {0, 1, 0xFF0000},  // half transparent red, made straight again
+      {6, 1, 0xFF0000}, {3, 2, 0x000000},                    // a row with nothing opaque
   };
   for (const Case& c : cases) EXPECT_EQ(colour_at(picture, c.x, c.y), c.colour) << c.x << "," << c.y;
 }

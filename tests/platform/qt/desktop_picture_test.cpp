@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QImage>
@@ -16,6 +14,7 @@
 #include <QImageWriter>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>

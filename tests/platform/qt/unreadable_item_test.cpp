@@ -4,7 +4,6 @@
 // it must end, with the item's icon or no picture, and write nothing but
 // the thumbnail.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,15 +60,14 @@ TEST(UnreadableItem, GetsItsIconWithoutReadingOrWritingAnythingElse) {
   };
   for (const Case& c : cases) {
     // Root's item, readable by nobody else.
-    const std::string item =
-        c.content.empty() ? folder.make_folder(c.name) : folder.write_file(c.name, c.content);
+    const std::string item = c.content.empty() ? folder.make_folder(c.name) : folder.write_file(c.name, c.content);
     ASSERT_EQ(::chmod(item.c_str(), 0), 0) << c.name;
     const std::string thumb = work + "/" + c.name + ".emf";
     const std::string cache = work + "/cache";
     const std::optional<int> exit = testing::run_as(
         testing::kVictim,
         [&] {
-          const char* argv[] = {self.c_str(), "--orvik-child", "render_as_it_is", item.c_str(), thumb.c_str(),
+          const char* argv[] = {self.c_str(),  "--orvik-child", "render_as_it_is", item.c_str(), thumb.c_str(),
                                 cache.c_str(), nullptr};
           ::execv(self.c_str(), const_cast<char* const*>(argv));
           return 98;
