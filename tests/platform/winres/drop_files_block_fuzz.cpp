@@ -47,9 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& name : names->utf16) bytes += 2 * (name.size() + 1);
     require(bytes <= size);
     // An ANSI list where ours starts reads as exactly the list we would
-    // build from its names, closing NUL included.
-    if (!names->wide && !names->ansi.empty() && size >= 4 && exact[0] == 20 && exact[1] == 0 && exact[2] == 0 &&
-        exact[3] == 0) {
+    // build from its names, closing NUL included (the builder ends a name at
+    // an LF, which a read name may hold).
+    const bool has_line_feed = std::any_of(names->ansi.begin(), names->ansi.end(), [](const std::string& name) {
+      return name.find('\n') != std::string::npos;
+    });
+    if (!names->wide && !names->ansi.empty() && !has_line_feed && size >= 4 && exact[0] == 20 && exact[1] == 0 &&
+        exact[2] == 0 && exact[3] == 0) {
       const std::vector<std::uint8_t> built = build_drop_files_block(names->ansi);
       const std::size_t list = built.size() - kDropFilesHeaderSize - 1;
       require(size >= kDropFilesHeaderSize + list);
