@@ -158,7 +158,7 @@ void BackgroundCompletion::Queue(std::size_t index, int row, const std::string& 
   Slot& slot = slots_[index];
   const auto [entry, fresh] = renders_.try_emplace(thumb);
   Render& render = entry->second;
-  render.waiters.push_back({index, slot.generation, row, path, label});
+  render.waiters.push_back({index, slot.generation, row, label});
   ++slot.waiting;
   ++outstanding_;
   if (!fresh) return;
@@ -182,10 +182,9 @@ void BackgroundCompletion::Rendered(const std::string& thumb, std::uint64_t id) 
   renders_.erase(found);
   for (const Waiter& waiter : render.waiters) {
     Slot& slot = slots_[waiter.slot];
+    // A row refilled since it was taken on belongs to a later generation.
     if (waiter.generation != slot.generation) continue;
-    // The row is only written while it still holds the item it was taken on
-    // for.
-    if (waiter.row < slot.rows->RowCount() && slot.rows->GetPath(waiter.row) == waiter.path) {
+    if (waiter.row < slot.rows->RowCount()) {
       slot.rows->SetRow(waiter.row, waiter.label, thumb);
       RowChanged(slot);
     }

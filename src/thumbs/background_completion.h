@@ -81,7 +81,6 @@ class BackgroundCompletion {
     std::size_t slot;
     std::uint64_t generation;
     int row;
-    std::string path;
     std::string label;
   };
   // One render of a thumbnail file, and the rows of both lists that wait
