@@ -28,6 +28,7 @@
 #include "support/ui_events.h"
 #include "thumbs/cache_root.h"
 #include "thumbs/deferred_fill.h"
+#include "thumbs/render_thumbnail.h"
 #include "thumbs/thumb_path.h"
 #include "thumbs/thumb_services.h"
 #include "thumbs/thumbnail_checks.h"
@@ -276,6 +277,62 @@ TEST_F(BackgroundWork, TheTitleShowsTheProgressAndClosingStops) {
   bool progress_shown = false;
   for (const std::string& seen : titles) progress_shown |= seen.rfind(title + "    SetODLB_D_I ...  ( ", 0) == 0;
   EXPECT_TRUE(progress_shown) << titles.size() << " titles seen";
+}
+
+// The pass on this thread and a worker can reach the same file: the second
+// render waits for the first and keeps what it made.
+TEST_F(BackgroundWork, OneRenderOfAFileAtATime) {
+  const std::string item = root.folder().write_file("shared" + S + "a.txt");
+  const std::string thumb = ThumbPathFor(item);
+  hold(item);
+  std::thread first([&] { RenderThumbnailFile(item, thumb); });
+  ASSERT_TRUE(testing::handle_events_until([&] { return render_count(item) == 1; }, kPatience));
+  std::atomic<bool> second_done{false};
+  std::thread second([&] {
+    EXPECT_TRUE(RenderThumbnailFile(item, thumb));
+    second_done = true;
+  });
+  std::this_thread::sleep_for(50ms);
+  EXPECT_FALSE(second_done) << "the second render waits";
+  release_all();
+  first.join();
+  second.join();
+  EXPECT_EQ(render_count(item), 1);
+}
+
+// An item without a picture of its own gets its icon, which some desktops
+// only hand out on the user-interface thread: a worker's render waits for
+// it while this thread handles events, and gives the wait up when its pool
+// stops while this thread does not answer. Either way only a whole file or
+// none is left.
+TEST_F(BackgroundWork, IconsAreRenderedFromWorkers) {
+  SetThumbServicesForTests(nullptr, nullptr);
+  const std::string item = root.folder().write_file("icons" + S + "notes.txt", "text");
+  const std::string thumb = root.folder().at("icons" + S + "notes.thumb.emf");
+  // Workers reach this thread through the queue that lives here.
+  const platform::UiTaskQueue queue;
+  std::atomic<int> answered{0};
+  {
+    ThreadPool pool(1);
+    ASSERT_TRUE(pool.Submit([&] { answered = RenderThumbnailFile(item, thumb) ? 1 : 2; }));
+    ASSERT_TRUE(testing::handle_events_until([&] { return answered != 0; }, kPatience));
+  }
+  EXPECT_EQ(answered, 1);
+  EXPECT_TRUE(testing::PlayedThumbnail(thumb).played);
+
+  const std::string unanswered = root.folder().at("icons" + S + "unanswered.emf");
+  answered = 0;
+  {
+    ThreadPool pool(1);
+    ASSERT_TRUE(pool.Submit([&] { answered = RenderThumbnailFile(item, unanswered) ? 1 : 2; }));
+    std::this_thread::sleep_for(50ms);
+  }
+  EXPECT_NE(answered, 0) << "the pool's end waited for the render";
+  EXPECT_EQ(path_exists(unanswered.c_str()), answered == 1);
+  if (answered == 1) {
+    EXPECT_TRUE(testing::PlayedThumbnail(unanswered).played);
+  }
+  EXPECT_FALSE(path_exists(PartialThumbnailName(unanswered).c_str()));
 }
 
 }  // namespace

@@ -42,20 +42,17 @@ bool qt::run_on_gui_thread(const std::function<void()>& call) {
   // `call` lives on this thread's stack: the GUI thread uses it only after
   // moving the step to running, and this thread waits for the end of a
   // running call before it returns.
-  const bool posted = QMetaObject::invokeMethod(
-      application,
-      [handed, &call] {
-        {
-          const std::lock_guard lock(handed->mutex);
-          if (handed->step != HandedCall::Step::waiting) return;
-          handed->step = HandedCall::Step::running;
-        }
-        call();
-        const std::lock_guard lock(handed->mutex);
-        handed->step = HandedCall::Step::done;
-        handed->changed.notify_all();
-      },
-      Qt::QueuedConnection);
+  const bool posted = qt::post_to_gui_thread([handed, &call] {
+    {
+      const std::lock_guard lock(handed->mutex);
+      if (handed->step != HandedCall::Step::waiting) return;
+      handed->step = HandedCall::Step::running;
+    }
+    call();
+    const std::lock_guard lock(handed->mutex);
+    handed->step = HandedCall::Step::done;
+    handed->changed.notify_all();
+  });
   if (!posted) return false;
   std::unique_lock lock(handed->mutex);
   while (handed->step != HandedCall::Step::done) {
