@@ -79,7 +79,6 @@ BackgroundCompletion::Slot* BackgroundCompletion::SlotOf(const platform::ListBox
 void BackgroundCompletion::Stop() {
   stopped_ = true;
   pool_.Stop();
-  for (auto& [thumb, render] : renders_) render.wanted->store(false);
   renders_.clear();
   outstanding_ = 0;
   meter_.reset();
@@ -94,25 +93,27 @@ bool BackgroundCompletion::Busy() const {
   return false;
 }
 
+// The list's waiting rows now belong to an old generation: their reports
+// are passed over, and a render that no current row waits for is not begun.
 void BackgroundCompletion::CancelFor(const platform::ListBox& list) {
   Slot* slot = SlotOf(list);
   if (slot == nullptr) return;
-  const std::size_t index = static_cast<std::size_t>(slot - slots_.data());
   ++slot->generation;
   slot->scanning = false;
   outstanding_ -= slot->waiting;
   slot->waiting = 0;
-  for (auto render = renders_.begin(); render != renders_.end();) {
-    std::erase_if(render->second.waiters, [index](const Waiter& waiter) { return waiter.slot == index; });
-    if (!render->second.waiters.empty()) {
-      ++render;
-      continue;
-    }
-    render->second.wanted->store(false);
-    render = renders_.erase(render);
+  for (auto& [thumb, render] : renders_) {
+    if (!Wanted(render)) render.wanted->store(false);
   }
   // The pass shows its own progress; the counts start afresh after it.
   meter_.reset();
+}
+
+bool BackgroundCompletion::Wanted(const Render& render) const {
+  for (const Waiter& waiter : render.waiters) {
+    if (waiter.generation == slots_[waiter.slot].generation) return true;
+  }
+  return false;
 }
 
 void BackgroundCompletion::ContinueAfterPass(const platform::ListBox& list) {
@@ -156,12 +157,14 @@ void BackgroundCompletion::Scan(std::size_t index, std::uint64_t generation) {
 void BackgroundCompletion::Queue(std::size_t index, int row, const std::string& path, const std::string& label,
                                  const std::string& thumb) {
   Slot& slot = slots_[index];
-  const auto [entry, fresh] = renders_.try_emplace(thumb);
-  Render& render = entry->second;
+  Render& render = renders_[thumb];
+  // A render given up may already have been passed over by its worker: the
+  // file is asked for again, under a new id.
+  const bool begin = !render.wanted || !render.wanted->load();
   render.waiters.push_back({index, slot.generation, row, label});
   ++slot.waiting;
   ++outstanding_;
-  if (!fresh) return;
+  if (!begin) return;
   render.id = ++next_render_;
   render.wanted = std::make_shared<std::atomic<bool>>(true);
   const std::uint64_t id = render.id;
@@ -175,7 +178,6 @@ void BackgroundCompletion::Queue(std::size_t index, int row, const std::string& 
 }
 
 void BackgroundCompletion::Rendered(const std::string& thumb, std::uint64_t id) {
-  if (stopped_) return;
   const auto found = renders_.find(thumb);
   if (found == renders_.end() || found->second.id != id) return;
   const Render render = std::move(found->second);

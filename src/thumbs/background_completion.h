@@ -96,6 +96,8 @@ class BackgroundCompletion {
   void Scan(std::size_t slot, std::uint64_t generation);
   void Queue(std::size_t slot, int row, const std::string& path, const std::string& label, const std::string& thumb);
   void Rendered(const std::string& thumb, std::uint64_t id);
+  // Whether a row of its list's current generation waits for the render.
+  bool Wanted(const Render& render) const;
   void RowChanged(Slot& slot);
   void FinishIfDone(Slot& slot);
   void ShowProgress();
