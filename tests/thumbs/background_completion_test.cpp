@@ -158,6 +158,15 @@ TEST_F(BackgroundWork, RowsThePassesLeaveAreCompletedOnWorkers) {
     EXPECT_EQ(render_count(items[i]), 1);
     EXPECT_EQ(render_thread[items[i]] == std::this_thread::get_id(), i < 2) << "the passes render on this thread";
   }
+
+  // The next start finds every thumbnail made and renders nothing.
+  ODLB_ItemListBox next_start;
+  background->Serve(next_start);
+  for (const std::string& item : items) next_start.AddRow(item, elide_path(item, 30), "");
+  ASSERT_TRUE(SetODLB_D_I(next_start));
+  ASSERT_TRUE(settle());
+  EXPECT_EQ(completed(next_start, items), std::string(30, 'x'));
+  for (const std::string& item : items) EXPECT_EQ(render_count(item), 1) << item;
 }
 
 // A drop refills the list while a worker still renders one of the earlier
@@ -266,13 +275,18 @@ TEST_F(BackgroundWork, TheTitleShowsTheProgressAndClosingStops) {
   platform::set_main_window(nullptr);
   EXPECT_FALSE(dialog.Background().Busy());
   const std::string at_close = completed(dialog.DropList(), late);
+  const auto late_renders = [&] {
+    int begun = 0;
+    for (const std::string& item : late) begun += render_count(item);
+    return begun;
+  };
+  const int begun_at_close = late_renders();
   release_all();
   testing::handle_events_until([] { return false; }, 200ms);
   EXPECT_EQ(completed(dialog.DropList(), late), at_close) << "no row is completed after the close";
   EXPECT_EQ(at_close, "x" + std::string(39, '.'));
-  int late_renders = 0;
-  for (const std::string& item : late) late_renders += render_count(item);
-  EXPECT_LT(late_renders, 40) << "no render begins after the close";
+  EXPECT_EQ(late_renders(), begun_at_close) << "no render begins after the close";
+  EXPECT_LT(begun_at_close, 40);
 
   bool progress_shown = false;
   for (const std::string& seen : titles) progress_shown |= seen.rfind(title + "    SetODLB_D_I ...  ( ", 0) == 0;
