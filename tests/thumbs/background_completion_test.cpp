@@ -68,8 +68,6 @@ class BackgroundWork : public ::testing::Test {
       render_thread[item] = std::this_thread::get_id();
       changed.notify_all();
       changed.wait(lock, [&] { return held.count(item) == 0; });
-      lock.unlock();
-      std::this_thread::sleep_for(std::chrono::milliseconds(render_sleep_ms.load()));
       return testing::write_native_file(thumb, "emf");
     });
   }
@@ -124,7 +122,6 @@ class BackgroundWork : public ::testing::Test {
   testing::CacheRoot root;
   std::atomic<std::uint32_t> now{7000};
   std::atomic<std::uint32_t> render_ms{1500};  // one render uses up a pass's second
-  std::atomic<int> render_sleep_ms{0};         // and takes this long
   std::mutex mutex;
   std::condition_variable changed;
   std::map<std::string, int> renders;
@@ -240,9 +237,12 @@ TEST_F(BackgroundWork, StoppingLeavesOnlyWholeThumbnails) {
 // stops the work at once.
 TEST_F(BackgroundWork, TheTitleShowsTheProgressAndClosingStops) {
   background.reset();
+  // Time also passes while this thread looks at the rows, so the meter's
+  // pause between paints ends.
+  platform::set_clock_for_tests([this] { return now += 10; }, nullptr);
   MainDialog dialog;
   std::string title;
-  std::set<std::string> titles;
+  std::string mid_way;
   const FileList items = make_items("dropped", 40);
   const FileList late = make_items("late", 40);
   testing::when_shown([&] {
@@ -250,20 +250,18 @@ TEST_F(BackgroundWork, TheTitleShowsTheProgressAndClosingStops) {
     const auto busy = [&] { return dialog.Background().Busy(); };
     testing::handle_events_until([&] { return !busy(); }, kPatience);
     title = dialog.GetWindowText();
-    // Slow enough for the title to be seen between the rows.
-    render_sleep_ms = 20;
+    // The second half waits, so that the title is looked at mid-way.
+    for (std::size_t i = 20; i < items.size(); ++i) hold(items[i]);
     ASSERT_TRUE(FillItemList(dialog.DropList(), items));
     ASSERT_TRUE(SetODLB_D_I(dialog.DropList()));
-    testing::handle_events_until(
-        [&] {
-          titles.insert(dialog.GetWindowText());
-          return !busy();
-        },
-        kPatience);
+    ASSERT_TRUE(testing::handle_events_until(
+        [&] { return completed(dialog.DropList(), items).substr(0, 20) == std::string(20, 'x'); }, kPatience));
+    mid_way = dialog.GetWindowText();
+    release_all();
+    ASSERT_TRUE(testing::handle_events_until([&] { return !busy(); }, kPatience));
     EXPECT_EQ(completed(dialog.DropList(), items), std::string(40, 'x'));
     EXPECT_EQ(dialog.GetWindowText(), title);
 
-    render_sleep_ms = 0;
     // All but the row the pass renders on this thread wait for the test.
     for (std::size_t i = 1; i < late.size(); ++i) hold(late[i]);
     ASSERT_TRUE(FillItemList(dialog.DropList(), late));
@@ -288,9 +286,7 @@ TEST_F(BackgroundWork, TheTitleShowsTheProgressAndClosingStops) {
   EXPECT_EQ(late_renders(), begun_at_close) << "no render begins after the close";
   EXPECT_LT(begun_at_close, 40);
 
-  bool progress_shown = false;
-  for (const std::string& seen : titles) progress_shown |= seen.rfind(title + "    SetODLB_D_I ...  ( ", 0) == 0;
-  EXPECT_TRUE(progress_shown) << titles.size() << " titles seen";
+  EXPECT_EQ(mid_way.rfind(title + "    SetODLB_D_I ...  ( ", 0), 0u) << mid_way;
 }
 
 // The pass on this thread and a worker can reach the same file: the second
