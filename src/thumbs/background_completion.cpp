@@ -107,6 +107,7 @@ void BackgroundCompletion::CancelFor(const platform::ListBox& list) {
   }
   // The pass shows its own progress; the counts start afresh after it.
   meter_.reset();
+  ++passes_running_;
 }
 
 bool BackgroundCompletion::Wanted(const Render& render) const {
@@ -118,7 +119,9 @@ bool BackgroundCompletion::Wanted(const Render& render) const {
 
 void BackgroundCompletion::ContinueAfterPass(const platform::ListBox& list) {
   Slot* slot = SlotOf(list);
-  if (slot == nullptr || stopped_) return;
+  if (slot == nullptr) return;
+  --passes_running_;
+  if (stopped_) return;
   slot->cursor = 0;
   slot->scanning = true;
   const std::size_t index = static_cast<std::size_t>(slot - slots_.data());
@@ -222,7 +225,8 @@ void BackgroundCompletion::FinishIfDone(Slot& slot) {
 // One meter for the work of both lists; its total grows as the scans find
 // rows, and it ends, restoring the title, when no row waits any more.
 void BackgroundCompletion::ShowProgress() {
-  if (stopped_) return;
+  // A pass whose shell calls let posted work in keeps the title to itself.
+  if (stopped_ || passes_running_ > 0) return;
   if (outstanding_ == 0) {
     meter_.reset();
     return;

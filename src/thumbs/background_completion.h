@@ -109,6 +109,7 @@ class BackgroundCompletion {
   std::optional<ProgressMeter> meter_;
   std::uint32_t meter_done_ = 0;
   bool stopped_ = false;
+  int passes_running_ = 0;  // between CancelFor and ContinueAfterPass
   // Declared so that the workers are joined before the queue they post to
   // goes.
   platform::UiTaskQueue queue_;
