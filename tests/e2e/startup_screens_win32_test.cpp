@@ -1,0 +1,289 @@
+// Windows (and Wine): the real orvik.exe started on a folder of pictures,
+// icons and a folder, its dialog found among the desktop's windows, its
+// client area captured from the screen and its controls measured.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <thread>
+
+#include "e2e/startup_screen.h"
+#include "support/environment_scope.h"
+#include "support/temp_folder.h"
+
+namespace orvik::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSquare = 20;
+constexpr int kPlainList = 1000;
+constexpr int kItemList = 1001;
+constexpr int kDropList = 1002;
+
+class Handle {
+ public:
+  explicit Handle(HANDLE handle = nullptr) : handle_(handle) {}
+  ~Handle() {
+    if (handle_ != nullptr) ::CloseHandle(handle_);
+  }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  HANDLE get() const { return handle_; }
+
+ private:
+  HANDLE handle_;
+};
+
+struct WindowSearch {
+  DWORD process = 0;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK take_dialog(HWND window, LPARAM search_address) {
+  auto* search = reinterpret_cast<WindowSearch*>(search_address);
+  DWORD owner = 0;
+  ::GetWindowThreadProcessId(window, &owner);
+  char title[64] = {};
+  ::GetWindowTextA(window, title, sizeof title);
+  if (owner != search->process || !::IsWindowVisible(window) || std::string(title) != "test ListBox click") {
+    return TRUE;
+  }
+  search->found = window;
+  return FALSE;
+}
+
+HWND wait_for_dialog(DWORD process, int limit_ms) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limit_ms);
+  do {
+    WindowSearch search{process, nullptr};
+    ::EnumWindows(take_dialog, reinterpret_cast<LPARAM>(&search));
+    if (search.found != nullptr) return search.found;
+    ::Sleep(10);
+  } while (std::chrono::steady_clock::now() < deadline);
+  return nullptr;
+}
+
+struct ScreenDC {
+  ScreenDC() : dc(::GetDC(nullptr)) {}
+  ~ScreenDC() { ::ReleaseDC(nullptr, dc); }
+  ScreenDC(const ScreenDC&) = delete;
+  ScreenDC& operator=(const ScreenDC&) = delete;
+  HDC dc;
+};
+
+struct MemoryDC {
+  explicit MemoryDC(HDC like) : dc(::CreateCompatibleDC(like)) {}
+  ~MemoryDC() { ::DeleteDC(dc); }
+  MemoryDC(const MemoryDC&) = delete;
+  MemoryDC& operator=(const MemoryDC&) = delete;
+  HDC dc;
+};
+
+struct Bitmap {
+  explicit Bitmap(HBITMAP handle) : bitmap(handle) {}
+  ~Bitmap() { ::DeleteObject(bitmap); }
+  Bitmap(const Bitmap&) = delete;
+  Bitmap& operator=(const Bitmap&) = delete;
+  HBITMAP bitmap;
+};
+
+// The client area as the screen shows it: the dialog is in front on the
+// test display, which nothing else uses while this suite runs.
+std::optional<Screenshot> capture_client(HWND dialog) {
+  RECT client{};
+  ::GetClientRect(dialog, &client);
+  POINT origin{0, 0};
+  ::ClientToScreen(dialog, &origin);
+  Screenshot shot;
+  shot.width = client.right;
+  shot.height = client.bottom;
+  if (shot.width <= 0 || shot.height <= 0) return std::nullopt;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = shot.width;
+  info.bmiHeader.biHeight = -shot.height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  const ScreenDC screen;
+  const MemoryDC memory(screen.dc);
+  void* bits = nullptr;
+  const Bitmap bitmap(::CreateDIBSection(screen.dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (bitmap.bitmap == nullptr) return std::nullopt;
+  const HGDIOBJ previous = ::SelectObject(memory.dc, bitmap.bitmap);
+  const bool copied = ::BitBlt(memory.dc, 0, 0, shot.width, shot.height, screen.dc, origin.x, origin.y, SRCCOPY);
+  ::GdiFlush();
+  ::SelectObject(memory.dc, previous);
+  if (!copied) return std::nullopt;
+  const auto* pixels = static_cast<const std::uint32_t*>(bits);
+  shot.pixels.assign(pixels, pixels + static_cast<std::size_t>(shot.width) * shot.height);
+  for (std::uint32_t& pixel : shot.pixels) pixel &= 0xFFFFFFu;
+  return shot;
+}
+
+std::optional<Screenshot> capture_settled(HWND dialog, int settle_ms, int limit_ms) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limit_ms);
+  std::optional<Screenshot> last = capture_client(dialog);
+  auto same_since = std::chrono::steady_clock::now();
+  while (last && std::chrono::steady_clock::now() < deadline) {
+    ::Sleep(20);
+    std::optional<Screenshot> now = capture_client(dialog);
+    if (!now) return last;
+    if (now->pixels != last->pixels) {
+      last = std::move(now);
+      same_since = std::chrono::steady_clock::now();
+    } else if (std::chrono::steady_clock::now() - same_since >= std::chrono::milliseconds(settle_ms)) {
+      return last;
+    }
+  }
+  return last;
+}
+
+// A control's rectangle in the dialog's client area, as pixel spans.
+Box control_box(HWND dialog, int id) {
+  RECT rect{};
+  ::GetWindowRect(::GetDlgItem(dialog, id), &rect);
+  ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
+  return {{rect.left, rect.right}, {rect.top, rect.bottom}};
+}
+
+struct Shown {
+  bool shown = false;
+  std::optional<Screenshot> shot;
+  std::vector<ListReading> lists;  // plain, item, drop
+  std::optional<DWORD> exit_code;
+};
+
+// Starts the program with TMP and TEMP (what GetTempPathA asks) in a
+// folder of the test's own, looks at its dialog and closes it.
+Shown start_and_close(const std::string& program, const std::string& temp) {
+  Shown outcome;
+  const EnvironmentScope private_temp({{"TMP", temp}, {"TEMP", temp}});
+  std::string command = "\"" + program + "\"";
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION started{};
+  if (!::CreateProcessA(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &started)) {
+    return outcome;
+  }
+  const Handle process(started.hProcess);
+  const Handle thread(started.hThread);
+  const HWND dialog = wait_for_dialog(started.dwProcessId, 60000);
+  outcome.shown = dialog != nullptr;
+  if (dialog != nullptr) {
+    outcome.shot = capture_settled(dialog, 500, 15000);
+    if (outcome.shot) {
+      for (const int id : {kPlainList, kItemList, kDropList}) {
+        outcome.lists.push_back(read_list(*outcome.shot, control_box(dialog, id), kSquare));
+      }
+    }
+    ::PostMessageA(dialog, WM_CLOSE, 0, 0);
+  }
+  if (::WaitForSingleObject(process.get(), 15000) != WAIT_OBJECT_0) {
+    ::TerminateProcess(process.get(), 1);
+    ::WaitForSingleObject(process.get(), 5000);
+    return outcome;
+  }
+  DWORD code = 0;
+  if (::GetExitCodeProcess(process.get(), &code)) outcome.exit_code = code;
+  return outcome;
+}
+
+struct FileMark {
+  std::int64_t written = 0;
+  std::uint64_t index = 0;  // the file system's identity of the file
+  std::int64_t size = 0;
+  bool operator==(const FileMark&) const = default;
+};
+
+FileMark mark_of(const fs::path& path) {
+  FileMark mark;
+  const Handle file(::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (file.get() == INVALID_HANDLE_VALUE || !::GetFileInformationByHandle(file.get(), &info)) return mark;
+  mark.written = (static_cast<std::int64_t>(info.ftLastWriteTime.dwHighDateTime) << 32) | info.ftLastWriteTime.dwLowDateTime;
+  mark.index = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+  mark.size = (static_cast<std::int64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+  return mark;
+}
+
+// The cache's files (folders left out) by path below `root`.
+std::map<std::string, FileMark> cache_files(const std::string& root) {
+  std::map<std::string, FileMark> marks;
+  std::error_code error;
+  for (auto it = fs::recursive_directory_iterator(root, error); it != fs::recursive_directory_iterator();
+       it.increment(error)) {
+    if (it->is_regular_file(error)) marks[fs::relative(it->path(), root).string()] = mark_of(it->path());
+  }
+  return marks;
+}
+
+class StartedOnSamples : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = work_.make_folder("shown");
+    fs::copy(ORVIK_SAMPLES, folder_, fs::copy_options::recursive);
+    std::error_code ignored;
+    fs::remove(folder_ + "\\README.md", ignored);
+    program_ = folder_ + "\\orvik.exe";
+    fs::copy_file(ORVIK_PROGRAM, program_);
+    temp_ = work_.make_folder("temp");
+  }
+
+  Shown start() {
+    Shown outcome = start_and_close(program_, temp_);
+    EXPECT_TRUE(outcome.shown);
+    EXPECT_EQ(outcome.exit_code, std::optional<DWORD>(0));
+    return outcome;
+  }
+
+  TempFolder work_;
+  std::string folder_;
+  std::string program_;
+  std::string temp_;
+};
+
+void expect_filled_to_the_bottom(const Shown& shown) {
+  ASSERT_TRUE(shown.shot);
+  ASSERT_EQ(shown.lists.size(), 3u);
+  const char* names[] = {"plain list", "item list", "drop list"};
+  const Screenshot& shot = *shown.shot;
+  const std::uint32_t face = shot.at((shown.lists[0].box.x.end + shown.lists[1].box.x.begin) / 2, shot.height / 2);
+  for (std::size_t i = 0; i < shown.lists.size(); ++i) {
+    const ListReading& list = shown.lists[i];
+    SCOPED_TRACE(std::string(names[i]) + ": " + describe(list));
+    EXPECT_EQ(list.box.y.end, shot.height) << "the list ends above the client area's bottom edge";
+    // Its frame, not the dialog's face, is what the last row shows there.
+    EXPECT_NE(shot.at((list.box.x.begin + list.box.x.end) / 2, shot.height - 1), face);
+    EXPECT_GT(list.label_ink, 300) << "labels missing";
+    if (i == 0) {
+      EXPECT_LT(list.thumbnail_colour, 40) << "the plain list shows text only";
+    } else {
+      EXPECT_GT(list.thumbnail_colour, 150) << "no coloured thumbnails";
+    }
+  }
+}
+
+TEST_F(StartedOnSamples, BothOwnerDrawnListsShowThumbnailsAndLabelsDownToTheBottomEdge) {
+  expect_filled_to_the_bottom(start());
+}
+
+TEST_F(StartedOnSamples, ASecondStartRendersNothingAgain) {
+  start();
+  const std::string cache = temp_ + "\\Cache.tmp";
+  const auto rendered = cache_files(cache);
+  ASSERT_GE(rendered.size(), 7u) << "the first start left too few thumbnails";
+  const Shown second = start();
+  expect_filled_to_the_bottom(second);
+  EXPECT_EQ(cache_files(cache), rendered);
+}
+
+}  // namespace
+}  // namespace orvik::testing
