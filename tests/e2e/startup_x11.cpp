@@ -126,8 +126,10 @@ VirtualDisplay::~VirtualDisplay() {
 
 RunningProgram::RunningProgram(const std::string& program, const std::string& argv0,
                                const std::vector<std::pair<std::string, std::string>>& environment,
-                               const std::string& log, const StartMode& mode) {
+                               const std::string& log, const StartMode& mode,
+                               const std::vector<std::string>& more_arguments) {
   std::vector<std::string> arguments{argv0};
+  arguments.insert(arguments.end(), more_arguments.begin(), more_arguments.end());
   std::vector<std::string> variables = environment_with(environment);
   std::vector<char*> argv = pointers_to(arguments);
   std::vector<char*> envp = pointers_to(variables);
@@ -181,6 +183,13 @@ std::optional<int> RunningProgram::wait_until(Deadline deadline) {
   return std::nullopt;
 }
 
+bool RunningProgram::ended() {
+  if (pid_ <= 0 || reaped_) return true;
+  if (::waitpid(pid_, nullptr, WNOHANG) == 0) return false;
+  reaped_ = true;
+  return true;
+}
+
 DisplayClient::DisplayClient(const std::string& display) : display_(::XOpenDisplay(display.c_str())) {
   if (display_ != nullptr) ::XSetErrorHandler(ignore_errors);
 }
@@ -189,7 +198,8 @@ DisplayClient::~DisplayClient() {
   if (display_ != nullptr) ::XCloseDisplay(display_);
 }
 
-unsigned long DisplayClient::wait_for_window(const std::string& title, Deadline deadline) {
+unsigned long DisplayClient::wait_for_window(const std::string& title, Deadline deadline,
+                                            const std::function<bool()>& give_up) {
   if (display_ == nullptr) return 0;
   do {
     Window root_back = 0;
@@ -204,6 +214,7 @@ unsigned long DisplayClient::wait_for_window(const std::string& title, Deadline 
         if (attributes.map_state == IsViewable && title_of(display_, children[i]) == title) return children[i];
       }
     }
+    if (give_up && give_up()) return 0;
     sleep_ms(2);
   } while (std::chrono::steady_clock::now() < deadline);
   return 0;

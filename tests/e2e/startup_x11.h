@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,7 +57,7 @@ class RunningProgram {
   // output and error go to `log`.
   RunningProgram(const std::string& program, const std::string& argv0,
                  const std::vector<std::pair<std::string, std::string>>& environment, const std::string& log,
-                 const StartMode& mode = {});
+                 const StartMode& mode = {}, const std::vector<std::string>& arguments = {});
   ~RunningProgram();
   RunningProgram(const RunningProgram&) = delete;
   RunningProgram& operator=(const RunningProgram&) = delete;
@@ -66,6 +67,8 @@ class RunningProgram {
   // The exit code once it ended by the deadline; nothing otherwise (or when
   // a signal ended it).
   std::optional<int> wait_until(Deadline deadline);
+  // Whether it has ended, without waiting.
+  bool ended();
 
  private:
   pid_t pid_ = -1;
@@ -82,8 +85,9 @@ class DisplayClient {
   bool connected() const { return display_ != nullptr; }
 
   // A viewable top-level window with this title (UTF-8), 0 when none
-  // appeared by the deadline.
-  unsigned long wait_for_window(const std::string& title, Deadline deadline);
+  // appeared by the deadline or `give_up` answered true first.
+  unsigned long wait_for_window(const std::string& title, Deadline deadline,
+                                const std::function<bool()>& give_up = {});
   // Polls the window's pixels until they stay the same for `settle_ms`
   // (the program has finished its first paint) or the deadline passes.
   std::optional<Screenshot> capture_settled(unsigned long window, int settle_ms, Deadline deadline);

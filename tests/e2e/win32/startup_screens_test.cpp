@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -225,6 +226,71 @@ std::map<std::string, FileMark> cache_files(const std::string& root) {
   return marks;
 }
 
+// File names created, renamed, removed or written in one folder while the
+// object lives, as the file system reports them. A re-rendering shows here
+// even where it leaves the old file in place (a rename that does not
+// replace): its temporary file comes and goes. Folders made and removed
+// are not reported. One folder each: Wine does not report the changes
+// below the folder watched.
+class FileChanges {
+ public:
+  explicit FileChanges(const std::string& folder)
+      : folder_(::CreateFileA(folder.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr)),
+        event_(::CreateEventA(nullptr, TRUE, FALSE, nullptr)) {
+    watching_ = folder_.get() != INVALID_HANDLE_VALUE && event_.get() != nullptr && arm();
+  }
+  ~FileChanges() {
+    if (!pending_) return;
+    ::CancelIo(folder_.get());
+    DWORD ignored = 0;
+    ::GetOverlappedResult(folder_.get(), &overlapped_, &ignored, TRUE);
+  }
+  FileChanges(const FileChanges&) = delete;
+  FileChanges& operator=(const FileChanges&) = delete;
+
+  bool watching() const { return watching_; }
+
+  // What was reported so far; "(lost)" when the reports overflowed.
+  std::vector<std::string> take() {
+    std::vector<std::string> names;
+    DWORD bytes = 0;
+    while (pending_ && ::WaitForSingleObject(event_.get(), 200) == WAIT_OBJECT_0) {
+      pending_ = false;
+      if (!::GetOverlappedResult(folder_.get(), &overlapped_, &bytes, FALSE)) break;
+      if (bytes == 0) names.push_back("(lost)");
+      for (DWORD offset = 0; bytes > 0;) {
+        const auto* entry = reinterpret_cast<const FILE_NOTIFY_INFORMATION*>(buffer_ + offset);
+        const std::wstring name(entry->FileName, entry->FileNameLength / sizeof(wchar_t));
+        names.push_back(fs::path(name).string());
+        if (entry->NextEntryOffset == 0) break;
+        offset += entry->NextEntryOffset;
+      }
+      if (!arm()) break;
+    }
+    return names;
+  }
+
+ private:
+  bool arm() {
+    ::ResetEvent(event_.get());
+    overlapped_ = {};
+    overlapped_.hEvent = event_.get();
+    pending_ = ::ReadDirectoryChangesW(folder_.get(), buffer_, sizeof buffer_, FALSE,
+                                       FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_LAST_WRITE |
+                                           FILE_NOTIFY_CHANGE_SIZE,
+                                       nullptr, &overlapped_, nullptr) != 0;
+    return pending_;
+  }
+
+  Handle folder_;
+  Handle event_;
+  OVERLAPPED overlapped_{};
+  alignas(DWORD) BYTE buffer_[64 * 1024];
+  bool pending_ = false;
+  bool watching_ = false;
+};
+
 class StartedOnSamples : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -280,9 +346,21 @@ TEST_F(StartedOnSamples, ASecondStartRendersNothingAgain) {
   const std::string cache = temp_ + "\\Cache.tmp";
   const auto rendered = cache_files(cache);
   ASSERT_GE(rendered.size(), 7u) << "the first start left too few thumbnails";
+  std::vector<std::unique_ptr<FileChanges>> changes;
+  std::vector<std::string> folders{cache};
+  for (const auto& entry : fs::recursive_directory_iterator(cache)) {
+    if (entry.is_directory()) folders.push_back(entry.path().string());
+  }
+  for (const std::string& folder : folders) {
+    changes.push_back(std::make_unique<FileChanges>(folder));
+    ASSERT_TRUE(changes.back()->watching()) << folder;
+  }
   const Shown second = start();
   expect_filled_to_the_bottom(second);
   EXPECT_EQ(cache_files(cache), rendered);
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    EXPECT_EQ(changes[i]->take(), std::vector<std::string>{}) << folders[i];
+  }
 }
 
 }  // namespace
