@@ -32,7 +32,7 @@ read -r display_number <&3
 export DISPLAY=":$display_number"
 LANG=ja_JP.UTF-8 /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
 /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-wineserver -p
+wineserver -p || true
 work=$(mktemp -d "$( [ -w /dev/shm ] && echo /dev/shm || echo "$root/build")/orvik-startup-bench.XXXXXX")
 trap 'wineserver -k 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 # Wine takes its temporary folder from the prefix's registry, not from TMP.
