@@ -29,12 +29,14 @@ export WINEPREFIX="$ORVIK_WINEPREFIX" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,m
 exec 3< <(Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>&1 >/dev/null 2>&1 & echo "pid $!")
 read -r _ xvfb <&3
 read -r display_number <&3
+work=
+# Each step on its own: errexit holds inside the trap too.
+trap 'kill $xvfb 2>/dev/null || true; wineserver -k 2>/dev/null || true; [ -z "$work" ] || rm -rf "$work"' EXIT
 export DISPLAY=":$display_number"
 LANG=ja_JP.UTF-8 /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
 /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 wineserver -p || true
 work=$(mktemp -d "$( [ -w /dev/shm ] && echo /dev/shm || echo "$root/build")/orvik-startup-bench.XXXXXX")
-trap 'wineserver -k 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 # Wine takes its temporary folder from the prefix's registry, not from TMP.
 wine_temp="$WINEPREFIX/drive_c/users/$(id -un)/Temp"
 
