@@ -103,9 +103,8 @@ TEST_F(StartedOnSamples, ASecondStartRendersNothingAgain) {
 }
 
 // The edited picture's thumbnail is recorded again and shows its new
-// colours; every other cache file stays as it was. Not yet: a cache file
-// counts as finished for ever, so the old picture shows.
-TEST_F(StartedOnSamples, DISABLED_AnEditedPictureIsRenderedAgain) {
+// colours; every other cache file stays as it was.
+TEST_F(StartedOnSamples, AnEditedPictureIsRenderedAgain) {
   const StartOutcome first = start();
   ASSERT_TRUE(first.shot);
   const DialogReading before = read_dialog(*first.shot, kSquare);

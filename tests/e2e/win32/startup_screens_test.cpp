@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -361,6 +362,35 @@ TEST_F(StartedOnSamples, ASecondStartRendersNothingAgain) {
   for (std::size_t i = 0; i < changes.size(); ++i) {
     EXPECT_EQ(changes[i]->take(), std::vector<std::string>{}) << folders[i];
   }
+}
+
+// The edited picture's cache file is written again (under Wine the shell
+// draws a JPEG as its type's icon, so only the file shows it); every other
+// cache file stays as it was.
+TEST_F(StartedOnSamples, AnEditedPictureIsRenderedAgain) {
+  start();
+  const std::string cache = temp_ + "\\Cache.tmp";
+  auto expected = cache_files(cache);
+  std::string cached;
+  for (const auto& [path, mark] : expected) {
+    if (path.size() > 14 && path.compare(path.size() - 14, 14, "clouds.jpg.emf") == 0) cached = path;
+  }
+  ASSERT_FALSE(cached.empty()) << "the first start left no thumbnail of the JPEG";
+  const fs::path picture = folder_ + "\\clouds.jpg";
+  {
+    std::ofstream edited(picture, std::ios::binary | std::ios::app);
+    edited << "data after the picture's end, as an editor may leave";
+  }
+  // Seconds later than the thumbnail, whatever the file system's resolution.
+  fs::last_write_time(picture, fs::file_time_type::clock::now() + std::chrono::seconds(5));
+  start();
+  const auto now = cache_files(cache);
+  ASSERT_EQ(now.count(cached), 1u);
+  EXPECT_FALSE(now.at(cached) == expected.at(cached)) << "the cache file was not written again";
+  expected.erase(cached);
+  auto others = now;
+  others.erase(cached);
+  EXPECT_EQ(others, expected);
 }
 
 }  // namespace
