@@ -179,9 +179,8 @@ TEST_F(BadInput, NamesWithEveryByteTheCacheNamingReplaces) {
 }
 
 // A leaf of 255 bytes gets a shortened cache name that fits the file
-// system. Not yet: the temporary names beside it, made by adding to the
-// shortened name, are too long, so the thumbnail is never written.
-TEST_F(BadInput, DISABLED_ALeafOfTheLongestNameGetsItsThumbnail) {
+// system, and the temporary name it is recorded under fits as well.
+TEST_F(BadInput, ALeafOfTheLongestNameGetsItsThumbnail) {
   const std::string folder = work_.make_folder("long");
   const std::string name = std::string(251, 'n') + ".txt";
   const int fd = ::open((folder + "/" + name).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
