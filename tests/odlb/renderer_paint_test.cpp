@@ -175,12 +175,17 @@ TEST(ItemRendererPaint, DrawRowsWithoutRowsPaintsOnlyTheEdge) {
   EXPECT_LT(count_in(target, {0, 0, 60, 2}, kUntouched), 60 * 2) << "the edge is drawn";
   EXPECT_LT(count_in(target, {0, 0, 2, 40}, kUntouched), 2 * 40);
 
-  // With rows, their labels appear inside the same edge.
+  // With rows, their labels are stacked a row height apart inside the edge,
+  // each 2 pixels right of its square.
+  renderer.SetRowHeight(18);
   renderer.AddRow("/items/a", std::string(8, 'M'), "");
+  renderer.AddRow("/items/b", std::string(8, 'M'), "");
   Surface with_rows(60, 40, 24, 77);
   with_rows.dc().set_text_colour(kBlack);
   EXPECT_EQ(renderer.DrawRows(with_rows.dc(), {0, 0, 60, 40}), 1);
-  EXPECT_GT(count_in(with_rows, {2, 2, 58, 20}, kBlack, kTextTolerance), 0);
+  EXPECT_EQ(count_in(with_rows, {2, 2, 20, 38}, kBlack, kTextTolerance), 0);
+  EXPECT_GT(count_in(with_rows, {20, 2, 58, 18}, kBlack, kTextTolerance), 0);
+  EXPECT_GT(count_in(with_rows, {20, 18, 58, 36}, kBlack, kTextTolerance), 0);
 }
 
 // The frame of a base-renderer row: its colour and width by state.
