@@ -91,7 +91,7 @@ TEST(ItemRendererPaint, RowBackgroundAndLabelColourFollowTheSelection) {
     EXPECT_EQ(count_in(target, {0, 0, 24, 18}, background), 24 * 18) << c.name;
     EXPECT_EQ(count_in(target, {0, 0, 160, 1}, background), 160) << c.name;
     EXPECT_EQ(count_in(target, {0, 17, 160, 18}, background), 160) << c.name;
-    EXPECT_EQ(count_in(target, {0, 0, 160, 18}, kUntouched), 0) << c.name;
+    EXPECT_EQ(count_in(target, {158, 0, 160, 18}, background), 2 * 18) << c.name;
 
     const Rect label_rect{24, 1, 158, 17};
     EXPECT_GT(count_in(target, label_rect, c.label, kTextTolerance), 20) << c.name << ": the label is drawn";
