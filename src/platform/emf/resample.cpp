@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace orvik::platform::emf {
 namespace {
@@ -65,6 +66,13 @@ struct Taps {
     start.push_back(static_cast<std::uint32_t>(index.size()));
   }
 
+  // Whether every target pixel is one source pixel, wholly.
+  bool picks_single_pixels(std::uint32_t one) const {
+    for (std::size_t i = 0; i + 1 < start.size(); ++i)
+      if (start[i + 1] - start[i] != 1 || weight[start[i]] != one) return false;
+    return true;
+  }
+
   // Whether every weight fits 16 bits, as in every reduction away from
   // the bitmap's edges.
   bool fit_16_bits() const {
@@ -89,6 +97,25 @@ struct Taps {
 // summing to kRowOne and bytes up to 255, a sum stays below 2^16.
 void accumulate(const std::uint8_t* row, std::size_t bytes, std::uint16_t weight, std::uint16_t* sums) {
   for (std::size_t k = 0; k < bytes; ++k) sums[k] = static_cast<std::uint16_t>(sums[k] + weight * row[k]);
+}
+
+// The sums of one target row from the DIB's own rows, taken two at a time
+// so that the sums are read and written half as often; the first pair
+// sets them, so they need no clearing.
+void sum_rows(const DibView& dib, const Taps& rows, std::size_t j, std::size_t bytes, std::uint16_t* sums) {
+  std::uint32_t t = rows.start[j];
+  const std::uint32_t end = rows.start[j + 1];
+  if (t == end) std::fill(sums, sums + bytes, 0);
+  for (bool first = true; t < end; t += 2, first = false) {
+    const std::uint8_t* a = dib.row(rows.index[t]);
+    const auto wa = static_cast<std::uint16_t>(rows.weight[t]);
+    const std::uint8_t* b = t + 1 < end ? dib.row(rows.index[t + 1]) : a;
+    const auto wb = static_cast<std::uint16_t>(t + 1 < end ? rows.weight[t + 1] : 0);
+    if (first)
+      for (std::size_t k = 0; k < bytes; ++k) sums[k] = static_cast<std::uint16_t>(wa * a[k] + wb * b[k]);
+    else
+      for (std::size_t k = 0; k < bytes; ++k) sums[k] = static_cast<std::uint16_t>(sums[k] + wa * a[k] + wb * b[k]);
+  }
 }
 
 // A weighted sum of row sums as a channel value, rounded half up. Column
@@ -158,6 +185,37 @@ bool standard_32(const DibView& dib) {
   return dib.masks[0] == 0xFF0000 && dib.masks[1] == 0xFF00 && dib.masks[2] == 0xFF;
 }
 
+// Every target pixel one source pixel (the same size, or the nearest
+// pixel): copied, with nothing to weigh.
+void copy_single_pixels(const DibView& dib, const Taps& columns, const Taps& rows, std::size_t width, bool keep_alpha,
+                        std::uint32_t* out, std::size_t out_stride) {
+  const bool direct24 = dib.bit_count == 24;
+  const bool direct32 = dib.bit_count == 32 && standard_32(dib);
+  const bool opaque = !keep_alpha || dib.bit_count != 32;
+  std::vector<std::uint32_t> converted(direct24 || direct32 ? 0 : static_cast<std::size_t>(dib.width));
+  for (std::size_t j = 0; j + 1 < rows.start.size(); ++j) {
+    std::uint32_t* target = out + j * out_stride;
+    if (direct24) {
+      const std::uint8_t* row = dib.row(rows.index[j]);
+      for (std::size_t i = 0; i < width; ++i) {
+        const std::uint8_t* p = row + static_cast<std::size_t>(columns.index[i]) * 3;
+        target[i] = 0xFF000000u | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | p[0];
+      }
+      continue;
+    }
+    const std::uint8_t* row = dib.row(rows.index[j]);
+    if (!direct32) {
+      convert_row(dib, rows.index[j], keep_alpha, converted.data());
+      row = reinterpret_cast<const std::uint8_t*>(converted.data());
+    }
+    for (std::size_t i = 0; i < width; ++i) {
+      std::uint32_t pixel = 0;  // blue, green, red, alpha bytes
+      std::memcpy(&pixel, row + static_cast<std::size_t>(columns.index[i]) * 4, 4);
+      target[i] = pixel | (opaque ? 0xFF000000u : 0);
+    }
+  }
+}
+
 // Every target pixel the AND of the source pixels its taps name.
 void and_scans(const DibView& dib, const Taps& columns, const Taps& rows, std::size_t width, bool keep_alpha,
                std::uint32_t* out, std::size_t out_stride) {
@@ -198,6 +256,11 @@ bool resample(const DibView& dib, const SourceRegion& source, std::int32_t targe
     return true;
   }
 
+  if (columns.picks_single_pixels(kColumnOne) && rows.picks_single_pixels(kRowOne)) {
+    copy_single_pixels(dib, columns, rows, width, keep_alpha, out, out_stride);
+    return true;
+  }
+
   // Rows first: the source rows under a target row are summed once,
   // byte by byte; then each target pixel weighs the columns it covers.
   const bool direct24 = dib.bit_count == 24;
@@ -215,16 +278,19 @@ bool resample(const DibView& dib, const SourceRegion& source, std::int32_t targe
 
   for (std::size_t first = 0; first < target_rows; first += lanes) {
     const std::size_t used = std::min(lanes, target_rows - first);
-    std::fill(sums.begin(), sums.end(), 0);
+    if (used < lanes) std::fill(sums.begin(), sums.end(), 0);
     for (std::size_t lane = 0; lane < used; ++lane) {
       const std::size_t j = first + lane;
+      std::uint16_t* lane_sums = sums.data() + lane * row_bytes;
+      if (direct24 || direct32) {
+        sum_rows(dib, rows, j, row_bytes, lane_sums);
+        continue;
+      }
+      std::fill(lane_sums, lane_sums + row_bytes, 0);
       for (std::uint32_t t = rows.start[j]; t < rows.start[j + 1]; ++t) {
-        const std::uint8_t* row = dib.row(rows.index[t]);
-        if (!direct24 && !direct32) {
-          convert_row(dib, rows.index[t], keep_alpha, converted.data());
-          row = reinterpret_cast<const std::uint8_t*>(converted.data());
-        }
-        accumulate(row, row_bytes, static_cast<std::uint16_t>(rows.weight[t]), sums.data() + lane * row_bytes);
+        convert_row(dib, rows.index[t], keep_alpha, converted.data());
+        accumulate(reinterpret_cast<const std::uint8_t*>(converted.data()), row_bytes,
+                   static_cast<std::uint16_t>(rows.weight[t]), lane_sums);
       }
     }
     std::uint32_t* target = out + first * out_stride;
