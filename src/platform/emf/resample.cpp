@@ -99,22 +99,31 @@ void accumulate(const std::uint8_t* row, std::size_t bytes, std::uint16_t weight
   for (std::size_t k = 0; k < bytes; ++k) sums[k] = static_cast<std::uint16_t>(sums[k] + weight * row[k]);
 }
 
-// The sums of one target row from the DIB's own rows, taken two at a time
-// so that the sums are read and written half as often; the first pair
-// sets them, so they need no clearing.
+// The sums of one target row from the DIB's own rows, taken four at a
+// time (a reduction by up to three covers no more) so that the sums are
+// read and written once or twice; the first group sets them, so they need
+// no clearing.
 void sum_rows(const DibView& dib, const Taps& rows, std::size_t j, std::size_t bytes, std::uint16_t* sums) {
-  std::uint32_t t = rows.start[j];
-  const std::uint32_t end = rows.start[j + 1];
-  if (t == end) std::fill(sums, sums + bytes, 0);
-  for (bool first = true; t < end; t += 2, first = false) {
-    const std::uint8_t* a = dib.row(rows.index[t]);
-    const auto wa = static_cast<std::uint16_t>(rows.weight[t]);
-    const std::uint8_t* b = t + 1 < end ? dib.row(rows.index[t + 1]) : a;
-    const auto wb = static_cast<std::uint16_t>(t + 1 < end ? rows.weight[t + 1] : 0);
-    if (first)
-      for (std::size_t k = 0; k < bytes; ++k) sums[k] = static_cast<std::uint16_t>(wa * a[k] + wb * b[k]);
+  constexpr std::uint32_t kGroup = 4;
+  const std::uint32_t begin = rows.start[j], end = rows.start[j + 1];
+  if (begin == end) std::fill(sums, sums + bytes, 0);
+  for (std::uint32_t t = begin; t < end; t += kGroup) {
+    // Taps past the end repeat the group's first row with no weight.
+    const std::uint8_t* r[kGroup];
+    std::uint16_t w[kGroup];
+    for (std::uint32_t g = 0; g < kGroup; ++g) {
+      const bool present = t + g < end;
+      r[g] = dib.row(rows.index[present ? t + g : t]);
+      w[g] = static_cast<std::uint16_t>(present ? rows.weight[t + g] : 0);
+    }
+    const std::uint8_t *r0 = r[0], *r1 = r[1], *r2 = r[2], *r3 = r[3];
+    const std::uint16_t w0 = w[0], w1 = w[1], w2 = w[2], w3 = w[3];
+    if (t == begin)
+      for (std::size_t k = 0; k < bytes; ++k)
+        sums[k] = static_cast<std::uint16_t>(w0 * r0[k] + w1 * r1[k] + w2 * r2[k] + w3 * r3[k]);
     else
-      for (std::size_t k = 0; k < bytes; ++k) sums[k] = static_cast<std::uint16_t>(sums[k] + wa * a[k] + wb * b[k]);
+      for (std::size_t k = 0; k < bytes; ++k)
+        sums[k] = static_cast<std::uint16_t>(sums[k] + w0 * r0[k] + w1 * r1[k] + w2 * r2[k] + w3 * r3[k]);
   }
 }
 
