@@ -252,8 +252,12 @@ TEST(MemoryDC, DrawReductionIsTheAreaMeanOfNoise) {
       {{80, 56}, {0, 0, 20, 14}, 0},
       {{224, 224}, {0, 0, 56, 56}, 0},
       {{64, 48}, {0, 0, 32, 24}, 0},
+      {{64, 36}, {0, 0, 16, 9}, 0},   // one row more than a batch of eight
+      {{80, 56}, {0, 0, 10, 7}, 0},   // eight source rows to a row: two groups of four
+      {{64, 4}, {0, 0, 16, 1}, 0},    // a single row
       {{40, 40}, {0, 0, 16, 16}, 1},  // 5 : 2
       {{45, 27}, {0, 0, 20, 12}, 1},  // 9 : 4
+      {{81, 45}, {0, 0, 9, 5}, 1},    // 9 : 1
   };
   std::uint32_t noise = 2024;
   for (const Case& c : cases) {

@@ -163,7 +163,8 @@ void transpose_lanes(const std::uint16_t* rows, std::size_t row_bytes, std::uint
     for (std::size_t lane = 0; lane < kLanes; ++lane) transposed[x * kLanes + lane] = rows[lane * row_bytes + x];
 }
 
-// The column pass of `used` target rows from their transposed row sums.
+// The column pass of `used` target rows from their transposed row sums;
+// lanes past them hold what an earlier batch left, weighed but not stored.
 template <std::size_t kPixelBytes>
 void weigh_columns_in_lanes(const std::uint16_t* transposed, const Taps& columns, const std::uint16_t* weights,
                             std::size_t width, std::size_t used, bool opaque, std::uint32_t* target,
@@ -287,7 +288,6 @@ bool resample(const DibView& dib, const SourceRegion& source, std::int32_t targe
 
   for (std::size_t first = 0; first < target_rows; first += lanes) {
     const std::size_t used = std::min(lanes, target_rows - first);
-    if (used < lanes) std::fill(sums.begin(), sums.end(), 0);
     for (std::size_t lane = 0; lane < used; ++lane) {
       const std::size_t j = first + lane;
       std::uint16_t* lane_sums = sums.data() + lane * row_bytes;
