@@ -4,7 +4,6 @@
 #include <iostream>
 
 #include "draw/radix_text.h"
-#include "draw/surface_reduction.h"
 #include "platform/metafile.h"
 #include "platform/winres/byte_reader.h"
 
@@ -110,13 +109,7 @@ bool Memory_DC::Draw(platform::DrawingContext& target, const platform::Rect& rec
     return true;
   }
   target.set_stretch_mode(platform::StretchMode::Halftone);
-  // A reduction is averaged here, so that it is the same on every platform;
-  // the platform then copies it pixel for pixel.
-  const std::optional<ReducedSurface> reduced =
-      dw < W || dh < H ? ReduceSurface(Info(), {bits_, image_size()}, dw, dh) : std::nullopt;
-  const int copied = reduced ? target.stretch_dib_bits(dest, {0, 0, dw, dh}, reduced->pixels.data(), reduced->info, rop)
-                             : target.stretch_dib_bits(dest, {0, 0, W, H}, bits_, Info(), rop);
-  if (copied == platform::kGdiError)
+  if (target.stretch_dib_bits(dest, {0, 0, W, H}, bits_, Info(), rop) == platform::kGdiError)
     std::cerr << "Memory_DC::Draw StretchDIBits failed 0x" << ToRadixTextPadded(platform::last_drawing_error(), 16, 8)
               << '\n';
   return true;

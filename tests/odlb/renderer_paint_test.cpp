@@ -97,7 +97,9 @@ TEST(ItemRendererPaint, RowBackgroundAndLabelColourFollowTheSelection) {
     EXPECT_GT(count_in(target, label_rect, c.label, kTextTolerance), 20) << c.name << ": the label is drawn";
     EXPECT_GT(count_in(target, label_rect, background), label_rect.width() * label_rect.height() / 3)
         << c.name << ": no box behind the label";
-    if (c.label != kBlack) EXPECT_EQ(count_in(target, label_rect, kBlack, kTextTolerance), 0) << c.name;
+    if (c.label != kBlack) {
+      EXPECT_EQ(count_in(target, label_rect, kBlack, kTextTolerance), 0) << c.name;
+    }
 
     // The context's own colour and mode are back for whatever it draws next.
     EXPECT_EQ(target.dc().set_text_colour(kBlack), kBlack) << c.name;
@@ -137,7 +139,9 @@ TEST(ItemRendererPaint, ThumbnailIsTheOversampledSurfaceScaledIntoTheSquare) {
   for (std::int32_t y = 0; y < 16; ++y)
     for (std::int32_t x = 0; x < 60; ++x) {
       const bool in_square = x >= 2 && x < 22 && y >= 1 && y < 15;
-      if (!in_square) EXPECT_EQ(target.at(x, y), window) << x << "," << y;
+      if (!in_square) {
+        EXPECT_EQ(target.at(x, y), window) << x << "," << y;
+      }
       pictured += in_square && target.at(x, y) != window;
     }
   EXPECT_EQ(pictured, 20 * 14) << "the picture fills the whole square";
@@ -221,7 +225,9 @@ TEST(BaseRendererPaint, FrameColourAndWidthFollowTheState) {
       EXPECT_EQ(target.at(d, 12), expected) << c.name << ", left, " << d;
       EXPECT_EQ(target.at(39 - d, 12), expected) << c.name << ", right, " << d;
     }
-    if (c.frame == SystemColour::Window) EXPECT_EQ(target.count_of(window), 40 * 24) << c.name;
+    if (c.frame == SystemColour::Window) {
+      EXPECT_EQ(target.count_of(window), 40 * 24) << c.name;
+    }
   }
 }
 
