@@ -178,9 +178,8 @@ TEST(MemoryDC, DrawAppliesTheRasterOperation) {
 }
 
 TEST(MemoryDC, DrawLeavesTheTargetInHalftoneMode) {
-  // Read back from the target's own context. Pixels cannot show the mode
-  // under Wine, whose halftone reduction drops pixels as colour on colour
-  // does (the Linux backend's averaging is held by its own test).
+  // Read back from the target's own context; what the mode does to the
+  // pixels of a reduction is held by the tests below.
   struct Case {
     int bits;
     platform::StretchMode before, after;
