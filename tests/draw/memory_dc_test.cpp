@@ -7,12 +7,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <regex>
 #include <sstream>
+#include <vector>
 
+#include "platform/emf/file_reader.h"
+#include "platform/metafile.h"
 #include "support/surface_pixels.h"
+#include "support/temp_folder.h"
 
 namespace orvik {
 namespace {
@@ -280,6 +286,56 @@ TEST(MemoryDC, DrawReductionIsTheAreaMeanOfNoise) {
     EXPECT_LE(worst, c.tolerance) << c.source.width << "x" << c.source.height << " into " << c.box.right << "x"
                                   << c.box.bottom;
   }
+}
+
+// The reduction is the backend's (GDI's halftone under the averaging of
+// the Windows backend, the resampler on Linux); these hold what it must
+// keep of StretchDIBits.
+TEST(HalftoneReduction, PartsOfABottomUpBitmapCountRowsFromTheBottom) {
+  Memory_DC source;
+  ASSERT_TRUE(source.CreateSurface({16, 8}, 24));
+  source.SurfaceDC()->fill_rect({0, 0, 16, 4}, platform::rgb(0, 0, 255));  // the top half
+  source.SurfaceDC()->fill_rect({0, 4, 16, 8}, platform::rgb(255, 0, 0));
+  struct Case {
+    Rect part;
+    platform::Colour expected;
+  } cases[] = {{{0, 0, 16, 4}, platform::rgb(255, 0, 0)}, {{0, 4, 16, 8}, platform::rgb(0, 0, 255)}};
+  for (const Case& c : cases) {
+    Surface target(4, 1);
+    target.dc().set_stretch_mode(platform::StretchMode::Halftone);
+    EXPECT_NE(target.dc().stretch_dib_bits({0, 0, 4, 1}, c.part, source.Bits(), source.Info(), platform::kSrcCopy),
+              platform::kGdiError);
+    EXPECT_EQ(target.count_of(c.expected), 4) << "rows " << c.part.top << " to " << c.part.bottom;
+  }
+}
+
+TEST(HalftoneReduction, RecordingKeepsTheWholeSource) {
+  testing::TempFolder folder;
+  const std::string path = folder.at("reduced.emf");
+  Memory_DC source;
+  ASSERT_TRUE(source.CreateSurface({16, 8}, 24));
+  {
+    const auto recording = platform::create_metafile_recording(path);
+    ASSERT_NE(recording, nullptr);
+    recording->context().set_stretch_mode(platform::StretchMode::Halftone);
+    recording->context().stretch_dib_bits({0, 0, 4, 2}, {0, 0, 16, 8}, source.Bits(), source.Info(), platform::kSrcCopy);
+    ASSERT_TRUE(recording->close());
+  }
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<std::uint8_t> file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  constexpr std::uint32_t kStretchDibits = 81;
+  platform::emf::RecordCursor cursor(file);
+  int stretches = 0;
+  while (const std::optional<platform::emf::Record> record = cursor.next()) {
+    if (record->type != kStretchDibits) continue;
+    ++stretches;
+    ASSERT_GE(record->bytes.size(), 80u);
+    EXPECT_EQ(field32(record->bytes, 40), 16u) << "source width";
+    EXPECT_EQ(field32(record->bytes, 44), 8u) << "source height";
+    EXPECT_EQ(field32(record->bytes, 72), 4u) << "target width";
+    EXPECT_EQ(field32(record->bytes, 76), 2u) << "target height";
+  }
+  EXPECT_EQ(stretches, 1);
 }
 
 // A target whose blits fail, to see the messages Draw writes.

@@ -133,8 +133,7 @@ int GdiContext::stretch_dib_bits(const Rect& dest, const Rect& source, const voi
   if (::GetStretchBltMode(dc_) == HALFTONE && kind != OBJ_ENHMETADC && kind != OBJ_METADC) {
     if (const std::optional<AveragedDib> averaged = average_reduction(dest, source, bits, info)) {
       const int copied = ::StretchDIBits(dc_, dest.left, dest.top, dest.width(), dest.height(), 0, 0, dest.width(),
-                                         dest.height(), averaged->pixels.data(),
-                                         reinterpret_cast<const BITMAPINFO*>(averaged->info.data()), DIB_RGB_COLORS, rop);
+                                         dest.height(), averaged->pixels.data(), &averaged->info, DIB_RGB_COLORS, rop);
       // A failure as GDI gave it; else as many scan lines of the source as
       // GDI would have copied.
       return copied <= 0 ? copied : source.height();

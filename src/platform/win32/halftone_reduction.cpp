@@ -4,13 +4,6 @@
 #include "platform/emf/resample.h"
 
 namespace orvik::platform::win32 {
-namespace {
-
-void put32(std::vector<std::uint8_t>& to, std::size_t at, std::uint32_t v) {
-  for (std::size_t i = 0; i < 4; ++i) to[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
-}
-
-}  // namespace
 
 std::optional<AveragedDib> average_reduction(const Rect& dest, const Rect& source, const void* bits,
                                              std::span<const std::uint8_t> info) {
@@ -29,12 +22,13 @@ std::optional<AveragedDib> average_reduction(const Rect& dest, const Rect& sourc
   if (!emf::resample(*dib, region, width, height, {0, 0, width, height}, emf::Filter::Area, false,
                      averaged.pixels.data(), static_cast<std::size_t>(width)))
     return std::nullopt;
-  averaged.info.assign(40, 0);
-  put32(averaged.info, 0, 40);
-  put32(averaged.info, 4, static_cast<std::uint32_t>(width));
-  put32(averaged.info, 8, static_cast<std::uint32_t>(-height));  // negative: top-down, as the pixels come
-  averaged.info[12] = 1;
-  averaged.info[14] = 32;
+  BITMAPINFOHEADER& header = averaged.info.bmiHeader;
+  header.biSize = sizeof header;
+  header.biWidth = width;
+  header.biHeight = -height;  // top-down, as the pixels come
+  header.biPlanes = 1;
+  header.biBitCount = 32;
+  header.biCompression = BI_RGB;
   return averaged;
 }
 

@@ -4,6 +4,8 @@
 // averages such a reduction itself and has GDI copy the result.
 #pragma once
 
+#include <windows.h>
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -13,9 +15,9 @@
 
 namespace orvik::platform::win32 {
 
-// A top-down 32-bit DIB: its BITMAPINFOHEADER and its pixels.
+// A top-down 32-bit DIB: its header and its pixels.
 struct AveragedDib {
-  std::vector<std::uint8_t> info;
+  BITMAPINFO info = {};
   std::vector<std::uint32_t> pixels;
 };
 
