@@ -58,6 +58,8 @@ bool MainDialog::OnInitDialog() {
   const std::string program = arguments.empty() ? std::string() : arguments.front();
   FileList_ = list_folder(dir_part(program));
   FillPlainList(FileList_, &plain_list_);
+  background_.Serve(item_list_);
+  background_.Serve(drop_list_);
   FillItemList(item_list_, FileList_);
   SetODLB_D_I(item_list_);
   FillItemList(drop_list_, FileList_);
@@ -127,5 +129,15 @@ bool MainDialog::OnPaint() {
 }
 
 platform::Icon MainDialog::OnQueryDragIcon() { return appIcon_; }
+
+void MainDialog::OnOK() {
+  background_.Stop();
+  Dialog::OnOK();
+}
+
+void MainDialog::OnCancel() {
+  background_.Stop();
+  Dialog::OnCancel();
+}
 
 }  // namespace orvik

@@ -9,6 +9,7 @@
 #include "platform/dialog.h"
 #include "platform/list_box.h"
 #include "platform/resources.h"
+#include "thumbs/background_completion.h"
 
 namespace orvik {
 
@@ -22,11 +23,15 @@ class MainDialog : public platform::Dialog {
   bool OnPaint() override;
   platform::Icon OnQueryDragIcon() override;
   void OnControlNotify(int id, int code) override;
+  // Closing stops the thumbnails' background work at once.
+  void OnOK() override;
+  void OnCancel() override;
 
   // What the dialog listed at initialisation, and its owner-drawn lists.
   const FileList& Files() const { return FileList_; }
   ODLB_ItemListBox& ItemList() { return item_list_; }
   ODLB_DropItemListBox& DropList() { return drop_list_; }
+  const BackgroundCompletion& Background() const { return background_; }
 
  private:
   void OnSelchangePlainList();
@@ -43,6 +48,8 @@ class MainDialog : public platform::Dialog {
   ODLB_DropItemListBox drop_list_;
   std::string editText_;
   platform::Icon appIcon_;
+  // After the lists, which it updates: it goes, and its workers end, first.
+  BackgroundCompletion background_;
 };
 
 }  // namespace orvik

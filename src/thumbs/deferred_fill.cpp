@@ -1,32 +1,19 @@
 #include "thumbs/deferred_fill.h"
 
 #include "app/plain_list.h"
-#include "files/file_status.h"
-#include "files/label_elision.h"
-#include "files/path_primitives.h"
 #include "platform/wait_cursor.h"
 #include "progress/progress_meter.h"
+#include "thumbs/background_completion.h"
 #include "thumbs/pass_budget.h"
+#include "thumbs/row_completion.h"
+#include "thumbs/thumb_freshness.h"
 #include "thumbs/thumb_services.h"
-#include "thumbs/unreachable_roots.h"
 
 namespace orvik {
 namespace {
 
-constexpr std::uint16_t kTypeBits = 0xF000;
-constexpr std::uint16_t kFolderType = 0x4000;
-
-// Files are labelled with their name, folders with their shortened path.
-std::string LabelFor(const std::string& path) {
-  const char last = last_char(path);
-  if (last == '\\' || last == '/') return elide_path(path, kRowLabelBudget);
-  const std::string bare = strip_last_sep(path);
-  if ((FileStatus(bare.c_str()).mode() & kTypeBits) == kFolderType) return elide_path(path, kRowLabelBudget);
-  return file_part(bare);
-}
-
 template <typename List>
-bool CompleteRows(List& list) {
+void RunPass(List& list) {
   const platform::WaitCursor busy;
   ProgressMeter meter("SetODLB_D_I ...", static_cast<std::uint32_t>(list.RowCount()));
   const PassBudget budget;
@@ -34,14 +21,25 @@ bool CompleteRows(List& list) {
     meter.Step();
     if (budget.Elapsed() > kPassBudgetMs) break;
     const std::string path = list.GetPath(i);
-    if (path.empty() || path_exists(list.GetThumbPath(i).c_str()) || !RootReachable(path)) continue;
-    const std::string label = LabelFor(path);
+    if (!RowWantsThumbnail(path, list.GetThumbPath(i))) continue;
+    const std::string label = CompletedRowLabel(path);
     const std::string thumb = ResolveThumbPath(path);
-    if (!path_exists(thumb.c_str())) RenderThumbnailFile(path, thumb);
+    if (!ThumbnailStands(path, thumb)) RenderThumbnailFile(path, thumb);
     list.SetLabel(i, label);
     list.SetThumbPath(i, thumb);
   }
   FitHorizontalExtent(&list);
+}
+
+// A list that the dialog has handed to background work gets the rows this
+// pass leaves completed afterwards; the rows it was filled with before are
+// no longer waited for.
+template <typename List>
+bool CompleteRows(List& list) {
+  BackgroundCompletion* background = BackgroundFor(list);
+  if (background != nullptr) background->CancelFor(list);
+  RunPass(list);
+  if (background != nullptr) background->ContinueAfterPass(list);
   return true;
 }
 

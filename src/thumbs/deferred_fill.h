@@ -1,7 +1,8 @@
 // The pass that follows a list's filling: completes, within one second, the
 // rows whose thumbnail file does not exist yet (label, thumbnail path, and
 // the thumbnail itself), showing its progress. Rows it does not reach stay
-// as they are until the next run.
+// as they are until the next run, unless the list is served by background
+// work, which then completes them.
 #pragma once
 
 #include "odlb/owner_drawn_list.h"

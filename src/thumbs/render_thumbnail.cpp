@@ -1,20 +1,19 @@
 #include "thumbs/render_thumbnail.h"
 
-#include <cstdio>
-
 #include "files/path_primitives.h"
 #include "platform/file_removal.h"
+#include "platform/file_replace.h"
 #include "thumbs/item_picture.h"
 #include "thumbs/metafile_recorder.h"
 
 namespace orvik {
 namespace {
 
-// The finished file replaces the target in one step. Where the system does
-// not replace an existing file on rename, a file already at the target was
-// finished by someone else and stays.
+// The finished file replaces the target in one step, also a thumbnail that
+// the item has outgrown. Where the system refuses (the target held open),
+// the file already there stays.
 bool move_into_place(const std::string& partial, const std::string& target) {
-  if (std::rename(partial.c_str(), target.c_str()) == 0) return true;
+  if (platform::replace_file(partial, target)) return true;
   platform::remove_file(partial);
   return path_exists(target.c_str());
 }

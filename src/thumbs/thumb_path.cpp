@@ -5,6 +5,7 @@
 #include "files/work_folders.h"
 #include "platform/separator.h"
 #include "thumbs/cache_name.h"
+#include "thumbs/thumb_freshness.h"
 
 namespace orvik {
 
@@ -15,7 +16,9 @@ std::string ThumbPathFor(const std::string& path) {
   const std::string dotted = path + ".emf";
   const std::string sibling = replace_extension(path, "emf");
   const std::string cached = CacheNameFor(path, 0);
-  for (const std::string* name : {&cached, &dotted, &sibling}) {
+  // A cached thumbnail older than the item counts as missing.
+  if (ThumbnailStands(path, cached)) return cached;
+  for (const std::string* name : {&dotted, &sibling}) {
     if (path_exists(name->c_str())) return *name;
   }
   return cached;

@@ -8,16 +8,19 @@
 #include <iostream>
 #include <map>
 
+#include "app/item_list_fill.h"
 #include "app/main_dialog.h"
 #include "files/label_elision.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/separator.h"
 #include "progress/progress_counter.h"
+#include "support/file_times.h"
 #include "support/native_files.h"
 #include "support/stream_capture.h"
 #include "support/ui_driver.h"
 #include "thumbs/cache_root.h"
+#include "thumbs/thumb_freshness.h"
 #include "thumbs/thumb_path.h"
 #include "thumbs/thumb_services.h"
 #include "thumbs/unreachable_roots.h"
@@ -191,6 +194,33 @@ TEST_F(DeferredFill, AnExistingThumbnailIsStoredWithoutRendering) {
   EXPECT_EQ(list.GetThumbPath(0), items[0] + ".emf");
   EXPECT_EQ(list.GetLabel(0), "f0.txt");
   EXPECT_TRUE(renders.empty());
+}
+
+// The start-up passes render an outgrown cache file again; the user's
+// metafile beside an item is kept however old it is.
+TEST_F(DeferredFill, AnOutgrownCacheFileIsRenderedAgainTheUsersMetafileNever) {
+  constexpr std::time_t kItemTime = 1700000000;
+  const std::string edited = root.folder().write_file("items" + S + "edited.txt");
+  const std::string own = root.folder().write_file("items" + S + "own.txt");
+  const std::string cachedThumb = ThumbPathFor(edited);
+  const std::string ownThumb = own + ".emf";
+  for (const std::string* file : {&cachedThumb, &ownThumb}) {
+    ASSERT_TRUE(testing::write_native_file(*file, "emf"));
+    ASSERT_TRUE(testing::set_modify_time(*file, kItemTime - 60));
+  }
+  for (const std::string* file : {&edited, &own}) ASSERT_TRUE(testing::set_modify_time(*file, kItemTime));
+
+  ODLB_ItemListBox list;
+  ASSERT_TRUE(FillItemList(list, {edited, own}));
+  ASSERT_TRUE(SetODLB_D_I(list));
+  EXPECT_EQ(renders, (std::map<std::string, int>{{edited, 1}}));
+  EXPECT_EQ(list.GetThumbPath(0), cachedThumb);
+  EXPECT_EQ(list.GetLabel(0), "edited.txt");
+  EXPECT_EQ(list.GetThumbPath(1), ownThumb);
+  EXPECT_TRUE(ThumbnailStands(edited, cachedThumb)) << "made again just now";
+  renders.clear();
+  ASSERT_TRUE(SetODLB_D_I(list));
+  EXPECT_TRUE(renders.empty()) << "a fresh thumbnail is not made a third time";
 }
 
 TEST_F(DeferredFill, CompleteListsAreWalkedWithoutChange) {

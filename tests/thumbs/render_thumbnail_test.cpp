@@ -36,6 +36,16 @@ TEST_F(RenderThumbnailTest, AMissingCacheFolderWritesNothing) {
   EXPECT_FALSE(path_exists(thumb.c_str()));
 }
 
+// A thumbnail that its item has outgrown is made again in its place, on
+// Windows too, where a plain rename refuses an existing target.
+TEST_F(RenderThumbnailTest, AnOutgrownThumbnailIsReplaced) {
+  const std::string item = folder.write_file("a.bmp", testing::quadrant_bmp(64, 64));
+  const std::string thumb = folder.write_file("a.emf", "an old thumbnail");
+  ASSERT_TRUE(RenderThumbnail(item, thumb));
+  EXPECT_TRUE(testing::PlayedThumbnail(thumb).played);
+  EXPECT_FALSE(path_exists(PartialThumbnailName(thumb).c_str()));
+}
+
 TEST_F(RenderThumbnailTest, ALeftoverOfACutOffRenderIsReplacedNotKept) {
   const std::string item = folder.write_file("a.bmp", testing::quadrant_bmp(64, 64));
   const std::string thumb = folder.at("a.emf");

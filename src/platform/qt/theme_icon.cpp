@@ -11,6 +11,7 @@
 
 #include "platform/emf/cutout_picture.h"
 #include "platform/emf/recorder.h"
+#include "platform/qt/gui_thread_call.h"
 #include "platform/qt/image_dib.h"
 #include "platform/shell_picture.h"
 
@@ -106,9 +107,7 @@ int largest_size(const QIcon& icon) {
   return largest == 0 ? kLargestIcon : std::min(largest, kLargestIcon);
 }
 
-}  // namespace
-
-std::unique_ptr<ShellIcon> shell_icon(const std::string& path) {
+std::unique_ptr<ShellIcon> theme_shell_icon(const std::string& path) {
   choose_theme();
   bool folder = false;
   const QIcon icon = theme_icon_for(mime_type_of(path, folder), folder);
@@ -117,6 +116,16 @@ std::unique_ptr<ShellIcon> shell_icon(const std::string& path) {
   const QImage pixels = icon.pixmap(QSize(size, size)).toImage();
   if (pixels.isNull()) return nullptr;
   return std::make_unique<ThemeIcon>(pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+}
+
+}  // namespace
+
+// The icon theme and pixmaps belong to the GUI thread: a worker that renders
+// thumbnails hands the lookup over.
+std::unique_ptr<ShellIcon> shell_icon(const std::string& path) {
+  std::unique_ptr<ShellIcon> found;
+  qt::run_on_gui_thread([&] { found = theme_shell_icon(path); });
+  return found;
 }
 
 }  // namespace orvik::platform
