@@ -3,6 +3,9 @@
 // 20 × 14 square. Beside it, in the same run: reading the file alone, Qt's
 // smooth drawImage (bilinear), and decoding and scaling a PNG of the same
 // picture with Qt; and the recorder writing one 512 × 512 thumbnail.
+// Then a whole item row of a 56 × 56 square as the list asks for it (a
+// 224 × 224 surface area-averaged four times down, and the label), its
+// steps alone, and as its floor a plain copy of the 224 × 224 surface.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -17,6 +20,7 @@
 #include <vector>
 
 #include "draw/memory_dc.h"
+#include "odlb/odlb_item_renderer.h"
 #include "platform/metafile.h"
 
 namespace {
@@ -131,12 +135,67 @@ void BM_QtPngEncodeThumbnail(benchmark::State& state) {
   for (auto _ : state) image.save(path, "PNG");
 }
 
+constexpr std::int32_t kSquare = 56, kSurface = 4 * kSquare;
+
+void BM_ItemRowPaint(benchmark::State& state) {
+  orvik::ODLB_ItemRenderer renderer;
+  renderer.SetRowHeight(kSquare);
+  renderer.AddRow(kEmf, "thumb.emf", kEmf);
+  orvik::Memory_DC row;
+  row.CreateSurface({300, kSquare + 2}, 24);
+  orvik::platform::DrawItemRequest request;
+  request.item_id = 0;
+  request.state = state.range(0) != 0 ? orvik::platform::kStateSelected : 0;
+  request.dc = row.SurfaceDC();
+  request.rect = {0, 0, 300, kSquare + 2};  // content 56 high inside the 1-pixel margins
+  for (auto _ : state) {
+    renderer.DrawItem(request);
+    benchmark::DoNotOptimize(row.Bits()[0]);
+  }
+}
+
+void BM_PlayThumbnailIntoItemSurface(benchmark::State& state) {
+  for (auto _ : state) {
+    orvik::Memory_DC surface;
+    surface.CreateSurface({kSurface, kSurface}, 24);
+    surface.FillBytes(224);
+    orvik::PlayMetafileFit(*surface.SurfaceDC(), kEmf, {0, 0, kSurface, kSurface});
+    benchmark::DoNotOptimize(surface.Bits()[0]);
+  }
+}
+
+void BM_ReduceItemSurfaceIntoSquare(benchmark::State& state) {
+  orvik::Memory_DC surface;
+  surface.CreateSurface({kSurface, kSurface}, 24);
+  orvik::PlayMetafileFit(*surface.SurfaceDC(), kEmf, {0, 0, kSurface, kSurface});
+  orvik::Memory_DC row;
+  row.CreateSurface({kSquare, kSquare}, 24);
+  for (auto _ : state) {
+    surface.Draw(*row.SurfaceDC(), {0, 0, kSquare, kSquare}, orvik::platform::kSrcCopy);
+    benchmark::DoNotOptimize(row.Bits()[0]);
+  }
+}
+
+void BM_CopyItemSurfaceBytes(benchmark::State& state) {
+  const std::size_t bytes = static_cast<std::size_t>(kSurface) * kSurface * 3;
+  std::vector<std::uint8_t> from(bytes, 224), to(bytes);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), bytes);
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+}
+
 BENCHMARK(BM_ReadEmfFileOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RowPaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_QtSmoothDrawImage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_QtPngDecodeAndScale)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecordThumbnail)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_QtPngEncodeThumbnail)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CopyItemSurfaceBytes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayThumbnailIntoItemSurface)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReduceItemSurfaceIntoSquare)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ItemRowPaint)->ArgName("selected")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
   googletest libbenchmark-dev
   clang libclang-rt-dev
   mingw-w64 g++-mingw-w64-x86-64-posix

@@ -61,6 +61,29 @@ constexpr int kOversample = 4;
 constexpr int kSurfaceBits = 24;
 constexpr std::uint32_t kSurfaceGrey = 224;
 
+// A selected row's label in the platform's highlighted-text colour with no
+// box behind it: the context's own black text, on an opaque white box as
+// list contexts come, is unreadable on the highlight of many themes. Both
+// are put back when the row is done.
+class SelectedLabelLook {
+ public:
+  explicit SelectedLabelLook(platform::DrawingContext& dc)
+      : dc_(dc),
+        colour_(dc.set_text_colour(platform::system_colour(platform::SystemColour::HighlightText))),
+        mode_(dc.set_background_mode(platform::BackgroundMode::Transparent)) {}
+  ~SelectedLabelLook() {
+    dc_.set_background_mode(mode_);
+    dc_.set_text_colour(colour_);
+  }
+  SelectedLabelLook(const SelectedLabelLook&) = delete;
+  SelectedLabelLook& operator=(const SelectedLabelLook&) = delete;
+
+ private:
+  platform::DrawingContext& dc_;
+  const platform::Colour colour_;
+  const platform::BackgroundMode mode_;
+};
+
 }  // namespace
 
 int ODLB_ItemRenderer::DrawRows(platform::DrawingContext& dc, const platform::Rect& rect) {
@@ -78,6 +101,8 @@ int ODLB_ItemRenderer::DrawItem(platform::DrawItemRequest& request) {
                                                               : platform::SystemColour::Window));
   const platform::Rect content{request.rect.left + 2, request.rect.top + 1, request.rect.right - 2,
                                request.rect.bottom - 1};
+  if (!selected) return DrawContent(dc, content, request.item_id);
+  const SelectedLabelLook look(dc);
   return DrawContent(dc, content, request.item_id);
 }
 

@@ -3,6 +3,7 @@
 #include "files/path_primitives.h"
 #include "platform/file_removal.h"
 #include "platform/file_replace.h"
+#include "thumbs/creatable_name.h"
 #include "thumbs/item_picture.h"
 #include "thumbs/metafile_recorder.h"
 
@@ -20,7 +21,10 @@ bool move_into_place(const std::string& partial, const std::string& target) {
 
 }  // namespace
 
-std::string PartialThumbnailName(const std::string& thumbPath) { return thumbPath + ".rendering"; }
+// A cache name may already be as long as the file system allows; its
+// partial name is then shortened the way cache names are, the same way for
+// every render of that target.
+std::string PartialThumbnailName(const std::string& thumbPath) { return CreatableName(thumbPath + ".rendering"); }
 
 bool RenderThumbnail(const std::string& itemPath, const std::string& thumbPath) {
   // A leftover at the partial name is overwritten by the new recording.

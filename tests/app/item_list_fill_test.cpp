@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 #include "files/label_elision.h"
 #include "platform/clock.h"
+#include "support/silent_root.h"
 #include "thumbs/cache_root.h"
 #include "thumbs/thumb_path.h"
 #include "thumbs/thumb_services.h"
+#include "thumbs/unreachable_roots.h"
 
 namespace orvik {
 namespace {
@@ -25,8 +29,18 @@ class ItemListFill : public ::testing::Test {
           return "thumb of " + path;
         },
         nullptr);
+    SetRootProbeForTests([this](const std::string& root) {
+      {
+        const std::lock_guard lock(probed_mutex);
+        probed.push_back(root);
+      }
+      return root != silent_root || silent.probe()(root);
+    });
   }
   void TearDown() override {
+    silent.release();
+    SetRootProbeForTests(nullptr);
+    root_memory() = RootMemory{};
     SetThumbServicesForTests(nullptr, nullptr);
     platform::set_clock_for_tests(nullptr, nullptr);
   }
@@ -40,6 +54,10 @@ class ItemListFill : public ::testing::Test {
   std::uint32_t now = 0;
   std::uint32_t lookup_ms = 0;
   int lookups = 0;
+  std::mutex probed_mutex;  // probes run on threads of their own
+  FileList probed;
+  std::string silent_root = "D:\\";
+  testing::SilentRoot silent;
 };
 
 TEST_F(ItemListFill, ThumbnailPathsOnlyDuringTheFirstSecond) {
@@ -99,6 +117,32 @@ TEST_F(ItemListFill, EachPassReplacesTheRowsAndTheDroppedPaths) {
   ASSERT_TRUE(FillItemList(drop, {}));
   EXPECT_EQ(drop.RowCount(), 0);
   EXPECT_TRUE(drop.Paths.empty());
+}
+
+// A thumbnail lookup on a root that never answers would never return: such
+// rows get no thumbnail path after one bounded wait, the root is
+// remembered, and the rows of other roots are looked up as before. The
+// files of one folder cost one question; folders are asked about each.
+TEST_F(ItemListFill, RowsOnARootThatNeverAnswersGetNoThumbnailPath) {
+  const FileList items = {"C:\\items\\a.txt", "C:\\items\\b.txt", "D:\\share\\c.txt", "D:\\share\\d.txt",
+                          "C:\\items\\sub\\",  "C:\\items\\e.txt", "C:\\items\\f.txt"};
+  ODLB_DropItemListBox list;
+  ASSERT_TRUE(FillItemList(list, items));
+  ASSERT_EQ(list.RowCount(), 7);
+  for (int i = 0; i < list.RowCount(); ++i) {
+    SCOPED_TRACE(items[i]);
+    const bool on_silent_root = items[i].rfind("D:", 0) == 0;
+    EXPECT_EQ(list.GetThumbPath(i), on_silent_root ? "" : "thumb of " + items[i]);
+    EXPECT_EQ(list.GetLabel(i), elide_path(items[i], 30));
+  }
+  EXPECT_EQ(lookups, 5);
+  EXPECT_EQ(silent.calls(), 1);
+  {
+    const std::lock_guard lock(probed_mutex);
+    EXPECT_EQ(probed, (FileList{"C:\\", "D:\\", "C:\\"}));
+  }
+  EXPECT_EQ(root_memory().badRoots, FileList{"D:\\"});
+  EXPECT_EQ(list.Paths, items);
 }
 
 // Without a stand-in the rows get the thumbnail subsystem's own answer.

@@ -4,12 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <regex>
 #include <sstream>
+#include <vector>
 
+#include "platform/emf/file_reader.h"
+#include "platform/metafile.h"
 #include "support/surface_pixels.h"
+#include "support/temp_folder.h"
 
 namespace orvik {
 namespace {
@@ -175,9 +184,8 @@ TEST(MemoryDC, DrawAppliesTheRasterOperation) {
 }
 
 TEST(MemoryDC, DrawLeavesTheTargetInHalftoneMode) {
-  // Read back from the target's own context. Pixels cannot show the mode
-  // under Wine, whose halftone reduction drops pixels as colour on colour
-  // does (the Linux backend's averaging is held by its own test).
+  // Read back from the target's own context; what the mode does to the
+  // pixels of a reduction is held by the tests below.
   struct Case {
     int bits;
     platform::StretchMode before, after;
@@ -200,9 +208,9 @@ TEST(MemoryDC, DrawLeavesTheTargetInHalftoneMode) {
 TEST(MemoryDC, DrawReductionKeepsThinDarkLinesFromBlackeningTheRow) {
   // One black column in every four on white, reduced four times into a
   // fresh target, whose mode is black on white until Draw sets it: that
-  // mode would keep the black. Halftone gives light grey on Windows and
-  // Linux; Wine's keeps the first column of four, white.
-  for (const std::int32_t phase : {1, 2}) {
+  // mode would keep the black, and dropping pixels (as Wine's halftone
+  // does) white or black by phase. The mean is 255 · 3/4.
+  for (const std::int32_t phase : {0, 1, 2, 3}) {
     Memory_DC source;
     ASSERT_TRUE(source.CreateSurface({16, 8}, 24));
     source.FillBytes(255);
@@ -211,8 +219,123 @@ TEST(MemoryDC, DrawReductionKeepsThinDarkLinesFromBlackeningTheRow) {
     EXPECT_TRUE(source.Draw(target.dc(), {0, 0, 4, 2}, platform::kSrcCopy));
     for (std::int32_t y = 0; y < 2; ++y)
       for (std::int32_t x = 0; x < 4; ++x)
-        EXPECT_GE(platform::green_of(target.at(x, y)), 128u) << "phase " << phase << ", at " << x << "," << y;
+        EXPECT_EQ(target.at(x, y), platform::rgb(191, 191, 191)) << "phase " << phase << ", at " << x << "," << y;
   }
+}
+
+// The area-weighted mean of the surface pixels under target pixel (x, y)
+// of a width × height reduction, rounded half up: independent of the
+// fixed-point code that Draw runs.
+platform::Colour area_mean(const Surface& source, std::int32_t width, std::int32_t height, std::int32_t x,
+                           std::int32_t y) {
+  const double sx = static_cast<double>(source.width) / width, sy = static_cast<double>(source.height) / height;
+  double sums[3] = {0, 0, 0};
+  for (std::int32_t v = 0; v < source.height; ++v) {
+    const double cover_y = std::min<double>(v + 1, (y + 1) * sy) - std::max<double>(v, y * sy);
+    if (cover_y <= 0) continue;
+    for (std::int32_t u = 0; u < source.width; ++u) {
+      const double cover_x = std::min<double>(u + 1, (x + 1) * sx) - std::max<double>(u, x * sx);
+      if (cover_x <= 0) continue;
+      const platform::Colour c = source.at(u, v);
+      sums[0] += cover_x * cover_y * platform::red_of(c);
+      sums[1] += cover_x * cover_y * platform::green_of(c);
+      sums[2] += cover_x * cover_y * platform::blue_of(c);
+    }
+  }
+  auto channel = [&](double sum) { return static_cast<std::uint32_t>(std::floor(sum / (sx * sy) + 0.5)); };
+  return platform::rgb(channel(sums[0]), channel(sums[1]), channel(sums[2]));
+}
+
+TEST(MemoryDC, DrawReductionIsTheAreaMeanOfNoise) {
+  // Four times down, as rows are painted, is exact; other ratios are
+  // weighed in fixed point and may miss the mean by one.
+  struct Case {
+    platform::Size source;
+    Rect box;
+    int tolerance;
+  } cases[] = {
+      {{80, 56}, {0, 0, 20, 14}, 0},
+      {{224, 224}, {0, 0, 56, 56}, 0},
+      {{64, 48}, {0, 0, 32, 24}, 0},
+      {{64, 36}, {0, 0, 16, 9}, 0},   // one row more than a batch of eight
+      {{80, 56}, {0, 0, 10, 7}, 0},   // eight source rows to a row: two groups of four
+      {{64, 4}, {0, 0, 16, 1}, 0},    // a single row
+      {{40, 40}, {0, 0, 16, 16}, 1},  // 5 : 2
+      {{45, 27}, {0, 0, 20, 12}, 1},  // 9 : 4
+      {{81, 45}, {0, 0, 9, 5}, 1},    // 9 : 1
+  };
+  std::uint32_t noise = 2024;
+  for (const Case& c : cases) {
+    Surface source(c.source.width, c.source.height);
+    std::uint8_t* bits = source.surface.Bits();
+    const std::span<const std::uint8_t> info = source.surface.Info();
+    const std::uint32_t bytes = field32(info, 20);
+    for (std::uint32_t i = 0; i < bytes; ++i) {
+      noise = noise * 1103515245u + 12345u;
+      bits[i] = static_cast<std::uint8_t>(noise >> 16);
+    }
+    Surface target(c.box.width(), c.box.height());
+    EXPECT_TRUE(source.surface.Draw(target.dc(), c.box, platform::kSrcCopy));
+    int worst = 0;
+    for (std::int32_t y = 0; y < target.height; ++y)
+      for (std::int32_t x = 0; x < target.width; ++x) {
+        const platform::Colour want = area_mean(source, target.width, target.height, x, y), got = target.at(x, y);
+        for (const auto channel : {platform::red_of, platform::green_of, platform::blue_of})
+          worst = std::max(worst, std::abs(static_cast<int>(channel(want)) - static_cast<int>(channel(got))));
+      }
+    EXPECT_LE(worst, c.tolerance) << c.source.width << "x" << c.source.height << " into " << c.box.right << "x"
+                                  << c.box.bottom;
+  }
+}
+
+// The reduction is the backend's (GDI's halftone under the averaging of
+// the Windows backend, the resampler on Linux); these hold what it must
+// keep of StretchDIBits.
+TEST(HalftoneReduction, PartsOfABottomUpBitmapCountRowsFromTheBottom) {
+  Memory_DC source;
+  ASSERT_TRUE(source.CreateSurface({16, 8}, 24));
+  source.SurfaceDC()->fill_rect({0, 0, 16, 4}, platform::rgb(0, 0, 255));  // the top half
+  source.SurfaceDC()->fill_rect({0, 4, 16, 8}, platform::rgb(255, 0, 0));
+  struct Case {
+    Rect part;
+    platform::Colour expected;
+  } cases[] = {{{0, 0, 16, 4}, platform::rgb(255, 0, 0)}, {{0, 4, 16, 8}, platform::rgb(0, 0, 255)}};
+  for (const Case& c : cases) {
+    Surface target(4, 1);
+    target.dc().set_stretch_mode(platform::StretchMode::Halftone);
+    EXPECT_NE(target.dc().stretch_dib_bits({0, 0, 4, 1}, c.part, source.Bits(), source.Info(), platform::kSrcCopy),
+              platform::kGdiError);
+    EXPECT_EQ(target.count_of(c.expected), 4) << "rows " << c.part.top << " to " << c.part.bottom;
+  }
+}
+
+TEST(HalftoneReduction, RecordingKeepsTheWholeSource) {
+  testing::TempFolder folder;
+  const std::string path = folder.at("reduced.emf");
+  Memory_DC source;
+  ASSERT_TRUE(source.CreateSurface({16, 8}, 24));
+  {
+    const auto recording = platform::create_metafile_recording(path);
+    ASSERT_NE(recording, nullptr);
+    recording->context().set_stretch_mode(platform::StretchMode::Halftone);
+    recording->context().stretch_dib_bits({0, 0, 4, 2}, {0, 0, 16, 8}, source.Bits(), source.Info(), platform::kSrcCopy);
+    ASSERT_TRUE(recording->close());
+  }
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<std::uint8_t> file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  constexpr std::uint32_t kStretchDibits = 81;
+  platform::emf::RecordCursor cursor(file);
+  int stretches = 0;
+  while (const std::optional<platform::emf::Record> record = cursor.next()) {
+    if (record->type != kStretchDibits) continue;
+    ++stretches;
+    ASSERT_GE(record->bytes.size(), 80u);
+    EXPECT_EQ(field32(record->bytes, 40), 16u) << "source width";
+    EXPECT_EQ(field32(record->bytes, 44), 8u) << "source height";
+    EXPECT_EQ(field32(record->bytes, 72), 4u) << "target width";
+    EXPECT_EQ(field32(record->bytes, 76), 2u) << "target height";
+  }
+  EXPECT_EQ(stretches, 1);
 }
 
 // A target whose blits fail, to see the messages Draw writes.

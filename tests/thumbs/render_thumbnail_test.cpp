@@ -1,3 +1,4 @@
+#include "thumbs/creatable_name.h"
 #include "thumbs/render_thumbnail.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,16 @@ TEST_F(RenderThumbnailTest, AMissingCacheFolderWritesNothing) {
 TEST_F(RenderThumbnailTest, AnOutgrownThumbnailIsReplaced) {
   const std::string item = folder.write_file("a.bmp", testing::quadrant_bmp(64, 64));
   const std::string thumb = folder.write_file("a.emf", "an old thumbnail");
+  ASSERT_TRUE(RenderThumbnail(item, thumb));
+  EXPECT_TRUE(testing::PlayedThumbnail(thumb).played);
+  EXPECT_FALSE(path_exists(PartialThumbnailName(thumb).c_str()));
+}
+
+// A cache name may already be as long as the file system allows; the
+// recording still needs a temporary name beside it that can be created.
+TEST_F(RenderThumbnailTest, ATargetOfTheLongestCreatableNameIsWritten) {
+  const std::string item = folder.write_file("a.bmp", testing::quadrant_bmp(64, 64));
+  const std::string thumb = CreatableName(folder.at(std::string(300, 't') + ".emf"));
   ASSERT_TRUE(RenderThumbnail(item, thumb));
   EXPECT_TRUE(testing::PlayedThumbnail(thumb).played);
   EXPECT_FALSE(path_exists(PartialThumbnailName(thumb).c_str()));

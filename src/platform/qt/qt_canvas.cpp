@@ -189,10 +189,13 @@ bool QtCanvas::write_direct(const emf::ImageDraw& draw, const QRect& dest, bool 
   if (visible.isEmpty()) return true;
 
   const auto [window, source_window] = windows_for(dest, visible, mirror_x, mirror_y);
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(window.width()) * static_cast<std::size_t>(window.height()));
+  // Left unset: the resampler writes every pixel, and a row's surface is
+  // 200 KB of them.
+  const auto pixels = std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<std::size_t>(window.width()) *
+                                                                      static_cast<std::size_t>(window.height()));
   const bool keep_alpha = draw.blend && draw.per_pixel_alpha;
   if (!emf::resample(*draw.dib, draw.source, dest.width(), dest.height(), source_window, draw.filter, keep_alpha,
-                     pixels.data(), static_cast<std::size_t>(window.width())))
+                     pixels.get(), static_cast<std::size_t>(window.width())))
     return true;
 
   const int bytes = format == QImage::Format_BGR888 ? 3 : 4;
@@ -201,7 +204,19 @@ bool QtCanvas::write_direct(const emf::ImageDraw& draw, const QRect& dest, bool 
     const int row = flipped_ ? height_ - 1 - y : y;
     std::uint8_t* target = image_->scanLine(row) + static_cast<std::size_t>(visible.left()) * bytes;
     const int source_row = mirror_y ? window.height() - 1 - j : j;
-    const std::uint32_t* source = pixels.data() + static_cast<std::size_t>(source_row) * window.width();
+    const std::uint32_t* source = pixels.get() + static_cast<std::size_t>(source_row) * window.width();
+    if (bytes == 3 && !draw.blend && !mirror_x) {
+      // A plain copy into a 24-bit surface, as every thumbnail played into a
+      // row's surface is: kept free of the per-pixel choices below, its
+      // count held apart from the bytes it writes, which could alias it.
+      const int count = window.width();
+      for (int i = 0; i < count; ++i, target += 3) {
+        const std::uint32_t p = source[i];
+        target[0] = static_cast<std::uint8_t>(p), target[1] = static_cast<std::uint8_t>(p >> 8);
+        target[2] = static_cast<std::uint8_t>(p >> 16);
+      }
+      continue;
+    }
     for (int i = 0; i < window.width(); ++i, target += bytes) {
       std::uint32_t p = source[mirror_x ? window.width() - 1 - i : i];
       if (draw.blend) {

@@ -138,7 +138,8 @@ Size QtContext::text_extent(const std::string& text) {
 bool QtContext::draw_text(const Rect& rect, const std::string& text, std::uint32_t flags) {
   if (!canvas_) return false;
   Point origin{rect.left, rect.top};
-  if ((flags & kTextSingleLine) && (flags & kTextVCentre)) origin.y += (rect.height() - text_extent(text).height) / 2;
+  // Only the height matters here; measuring the text's width would shape it.
+  if ((flags & kTextSingleLine) && (flags & kTextVCentre)) origin.y += (rect.height() - QFontMetrics(qfont()).height()) / 2;
   emf::TextDraw draw = text_draw(origin, text);
   draw.clipped = true;
   draw.box[0] = at(rect.left, rect.top), draw.box[1] = at(rect.right, rect.top);

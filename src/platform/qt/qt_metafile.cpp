@@ -66,24 +66,18 @@ class QtRecording final : public MetafileRecording {
 
   DrawingContext& context() override { return recorder_; }
 
-  // Written under a temporary name and renamed into place, so that a file
-  // at the path is always a whole metafile.
+  // Written straight to the path, as GDI's recorder does: the one caller
+  // records under a temporary name of its own and renames it into place.
   bool close() override {
     if (closed_) return true;
     closed_ = true;
     const std::vector<std::uint8_t> bytes = recorder_.finish();
-    const std::string partial = path_ + ".part";
-    {
-      File out(std::fopen(partial.c_str(), "wb"));
-      if (!out || std::fwrite(bytes.data(), 1, bytes.size(), out.get()) != bytes.size() || std::fflush(out.get()) != 0) {
-        std::remove(partial.c_str());
-        return false;
-      }
-    }
-    std::error_code error;
-    std::filesystem::rename(partial, path_, error);
-    if (error) std::remove(partial.c_str());
-    return !error;
+    File out(std::fopen(path_.c_str(), "wb"));
+    const bool written = out && std::fwrite(bytes.data(), 1, bytes.size(), out.get()) == bytes.size() &&
+                         std::fflush(out.get()) == 0;
+    out.reset();
+    if (!written) std::remove(path_.c_str());
+    return written;
   }
 
  private:

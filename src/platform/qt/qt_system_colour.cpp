@@ -19,6 +19,7 @@ Colour system_colour(SystemColour which) {
     switch (which) {
       case SystemColour::Window: return rgb(255, 255, 255);
       case SystemColour::Highlight: return rgb(0, 120, 215);
+      case SystemColour::HighlightText: return rgb(255, 255, 255);
       case SystemColour::ButtonFace: return rgb(240, 240, 240);
       case SystemColour::Light3D: return rgb(227, 227, 227);
     }
@@ -27,6 +28,7 @@ Colour system_colour(SystemColour which) {
   switch (which) {
     case SystemColour::Window: return from_qcolor(palette.color(QPalette::Base));
     case SystemColour::Highlight: return from_qcolor(palette.color(QPalette::Highlight));
+    case SystemColour::HighlightText: return from_qcolor(palette.color(QPalette::HighlightedText));
     case SystemColour::ButtonFace: return from_qcolor(palette.color(QPalette::Button));
     case SystemColour::Light3D: return from_qcolor(palette.color(QPalette::Midlight));
   }

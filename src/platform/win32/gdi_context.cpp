@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/win32/halftone_reduction.h"
+
 namespace orvik::platform {
 
 std::unique_ptr<MemoryContext> create_memory_context() {
@@ -125,6 +127,18 @@ StretchMode GdiContext::set_stretch_mode(StretchMode mode) {
 
 int GdiContext::stretch_dib_bits(const Rect& dest, const Rect& source, const void* bits,
                                  std::span<const std::uint8_t> info, std::uint32_t rop) {
+  // A halftone reduction drawn into pixels is averaged here; a recording
+  // keeps the picture as it was given.
+  const DWORD kind = ::GetObjectType(dc_);
+  if (::GetStretchBltMode(dc_) == HALFTONE && kind != OBJ_ENHMETADC && kind != OBJ_METADC) {
+    if (const std::optional<AveragedDib> averaged = average_reduction(dest, source, bits, info)) {
+      const int copied = ::StretchDIBits(dc_, dest.left, dest.top, dest.width(), dest.height(), 0, 0, dest.width(),
+                                         dest.height(), averaged->pixels.data(), &averaged->info, DIB_RGB_COLORS, rop);
+      // A failure as GDI gave it; else as many scan lines of the source as
+      // GDI would have copied.
+      return copied <= 0 ? copied : source.height();
+    }
+  }
   return ::StretchDIBits(dc_, dest.left, dest.top, dest.width(), dest.height(), source.left, source.top, source.width(),
                          source.height(), bits, reinterpret_cast<const BITMAPINFO*>(info.data()), DIB_RGB_COLORS, rop);
 }

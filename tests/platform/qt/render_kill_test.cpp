@@ -44,8 +44,7 @@ TEST(RenderKill, KilledAnywhereLeavesAWholeFileOrNoneAndOneLeftoverAtMost) {
   const std::string item = folder.write_file("large.bmp", testing::quadrant_bmp(3000, 2000));
   const std::string thumb = folder.at("large.emf");
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  const std::set<std::string> allowed = {"large.bmp", "large.emf", "large.emf.rendering", "large.emf.rendering.part",
-                                         "cache"};
+  const std::set<std::string> allowed = {"large.bmp", "large.emf", "large.emf.rendering", "cache"};
   int whole = 0;
   for (int delay_ms : {30, 60, 95, 130, 170, 220, 280, 350, 430, 520}) {
     testing::ChildProcess child(self, {"--orvik-child", "render_forever", item, thumb, folder.at("cache")});

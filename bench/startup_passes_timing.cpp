@@ -1,0 +1,90 @@
+// The main dialog's start in the folder this program lies in, like orvik's
+// own: how long the initialisation spent on thumbnails (lookups and
+// renderings, timed around each call), and how long both deferred passes
+// take over the rows as the initialisation left them, run once more on
+// both lists once the dialog is shown. On a second start over cached
+// thumbnails that is the passes' whole work.
+//   startup_passes_timing               prints the figures
+//   startup_passes_timing --fill-cache  renders every row's thumbnail first
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "app/main_dialog.h"
+#include "files/path_primitives.h"
+#include "platform/application.h"
+#include "support/test_environment.h"
+#include "support/ui_driver.h"
+#include "thumbs/deferred_fill.h"
+#include "thumbs/render_thumbnail.h"
+#include "thumbs/thumb_path.h"
+#include "thumbs/thumb_services.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double ms_between(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+struct Spent {
+  int calls = 0;
+  double ms = 0;
+};
+
+template <typename Work>
+auto timed(Spent& spent, Work work) {
+  const auto start = Clock::now();
+  auto answer = work();
+  spent.ms += ms_between(start, Clock::now());
+  ++spent.calls;
+  return answer;
+}
+
+template <typename List>
+int rows_without_thumbnail(List& list) {
+  int missing = 0;
+  for (int row = 0; row < list.RowCount(); ++row) missing += orvik::path_exists(list.GetThumbPath(row).c_str()) ? 0 : 1;
+  return missing;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool fill_cache = argc > 1 && std::string(argv[1]) == "--fill-cache";
+  orvik::testing::prepare_test_environment();
+  const orvik::platform::ToolkitSession session;
+  Spent lookups;
+  Spent renders;
+  orvik::SetThumbServicesForTests(
+      [&](const std::string& item) { return timed(lookups, [&] { return orvik::ThumbPathFor(item); }); },
+      [&](const std::string& item, const std::string& thumb) {
+        return timed(renders, [&] { return orvik::RenderThumbnail(item, thumb); });
+      });
+  orvik::MainDialog dialog;
+  const auto start = Clock::now();
+  orvik::testing::when_shown([&] {
+    const auto shown = Clock::now();
+    std::printf("rows %d, shown after %.1f ms; thumbnail work in the initialisation %.1f ms (%d lookups %.1f ms, %d renderings %.1f ms)\n",
+                dialog.ItemList().RowCount(), ms_between(start, shown), lookups.ms + renders.ms, lookups.calls,
+                lookups.ms, renders.calls, renders.ms);
+    if (fill_cache) {
+      while (rows_without_thumbnail(dialog.ItemList()) > 0 && renders.calls < 10 * dialog.ItemList().RowCount() + 10) {
+        orvik::SetODLB_D_I(dialog.ItemList());
+      }
+      std::printf("rows still without a thumbnail: %d\n", rows_without_thumbnail(dialog.ItemList()));
+    } else {
+      const int missing = rows_without_thumbnail(dialog.ItemList()) + rows_without_thumbnail(dialog.DropList());
+      const auto passes = Clock::now();
+      orvik::SetODLB_D_I(dialog.ItemList());
+      orvik::SetODLB_D_I(dialog.DropList());
+      std::printf("both deferred passes %.1f ms (rows without a thumbnail before them: %d)\n",
+                  ms_between(passes, Clock::now()), missing);
+    }
+    dialog.EndDialog(orvik::platform::kIdCancel);
+  });
+  dialog.DoModal();
+  orvik::SetThumbServicesForTests(nullptr, nullptr);
+  return 0;
+}

@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Start-up of the real program on folders of 1,000, 10,000 and 100,000
+# entries, with an empty (cold) and a filled (warm) thumbnail cache, each
+# figure beside its reference measured in the same run:
+#   Linux: orvik's dialog shown (its window viewable on Xvfb, which happens
+#          after the initialisation with both owner-drawn lists filled),
+#          less the thumbnail work of that start, against `ls -l` of the
+#          same folder (aim: at most 1.0x);
+#   Wine:  orvik.exe the same way against the minimal Win32 program that
+#          shows the same rows in a list box (aim: at most 1.3x).
+# The thumbnail work (lookups and renderings, at most four seconds by the
+# passes' budgets) is measured inside the dialog by startup_passes_timing,
+# started on the same folder and cache state; it also times both deferred
+# passes over the rows as a start leaves them.
+# Then a folder of 1,000 pictures whose thumbnails are all cached: both
+# deferred passes of a second start (aim: under 100 ms).
+# RUNS (default 3) runs per figure, the median is quoted.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+runs=${RUNS:-3}
+"$root/scripts/setup.sh"
+"$root/scripts/build.sh" linux >/dev/null
+"$root/scripts/build.sh" windows >/dev/null
+linux=$root/build/linux
+windows=$root/build/windows
+
+export ORVIK_WINEPREFIX="$windows/wineprefix"
+export WINEPREFIX="$ORVIK_WINEPREFIX" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+exec 3< <(Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>&1 >/dev/null 2>&1 & echo "pid $!")
+read -r _ xvfb <&3
+read -r display_number <&3
+work=
+# Each step on its own: errexit holds inside the trap too.
+trap 'kill $xvfb 2>/dev/null || true; wineserver -k 2>/dev/null || true; [ -z "$work" ] || rm -rf "$work"' EXIT
+export DISPLAY=":$display_number"
+LANG=ja_JP.UTF-8 /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
+/usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+wineserver -p || true
+work=$(mktemp -d "$( [ -w /dev/shm ] && echo /dev/shm || echo "$root/build")/orvik-startup-bench.XXXXXX")
+# Wine takes its temporary folder from the prefix's registry, not from TMP.
+wine_temp="$WINEPREFIX/drive_c/users/$(id -un)/Temp"
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+ms_of() {
+  local s e
+  s=$(date +%s%N)
+  "$@" >/dev/null 2>&1 </dev/null
+  e=$(date +%s%N)
+  awk -v d=$((e - s)) 'BEGIN { printf "%.1f", d / 1e6 }'
+}
+watch() { "$linux/bench/startup_window_watch" "$@" 2>/dev/null | awk '/^(shown|ended) / { print $2 }'; }
+# Both environments point the program at the private cache (Linux) and
+# clear or keep Wine's.
+linux_env() { env HOME="$work/home" XDG_CACHE_HOME="$1" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb "${@:2}"; }
+cold_wine() { rm -rf "$wine_temp/Cache.tmp" "$wine_temp/Varnik.tmp"; }
+work_ms() { sed -n 's/.*thumbnail work in the initialisation \([0-9.]*\) ms.*/\1/p'; }
+passes_ms() { sed -n 's/^both deferred passes \([0-9.]*\) ms.*/\1/p'; }
+mkdir -p "$work/home" "$work/runtime"
+chmod 700 "$work/runtime"
+
+for entries in 1000 10000 100000; do
+  folder="$work/folder-$entries"
+  mkdir -p "$folder"
+  (cd "$folder" && seq -f 'file_%06g.txt' 1 $((entries - 5)) | xargs touch)
+  cp "$linux/orvik" "$folder/orvik"
+  cp "$linux/bench/startup_passes_timing" "$folder/passes"
+  cp "$windows/orvik.exe" "$folder/orvik.exe"
+  cp "$windows/bench/startup_passes_timing.exe" "$folder/passes.exe"
+  cp "$windows/bench/win32_list_floor.exe" "$folder/floor.exe"
+  "$root/scripts/wine-run" "$folder/floor.exe" >/dev/null 2>&1 </dev/null
+  warm_cache="$work/warm-cache-$entries"
+  mkdir -p "$warm_cache"
+  for state in cold warm; do
+    ls_ms=() linux_ms=() linux_work=() linux_passes=() wine_ms=() wine_work=() floor_ms=()
+    if [ "$state" = warm ]; then
+      linux_env "$warm_cache" "$folder/passes" >/dev/null 2>&1
+      cold_wine
+      "$root/scripts/wine-run" "$folder/passes.exe" >/dev/null 2>&1 </dev/null
+    fi
+    for run in $(seq "$runs"); do
+      cache="$warm_cache"
+      if [ "$state" = cold ]; then cache="$work/cold-cache-$entries-$run"; mkdir -p "$cache" "$cache-work"; fi
+      ls_ms+=("$(ms_of ls -l "$folder")")
+      linux_ms+=("$(linux_env "$cache" "$linux/bench/startup_window_watch" "test ListBox click" "$folder/orvik" 2>/dev/null | awk '/^shown / { print $2 }')")
+      [ "$state" = cold ] && cache="$cache-work"
+      out=$(linux_env "$cache" "$folder/passes" 2>/dev/null)
+      linux_work+=("$(work_ms <<<"$out")") linux_passes+=("$(passes_ms <<<"$out")")
+      [ "$state" = cold ] && cold_wine
+      wine_ms+=("$(watch "test ListBox click" "$root/scripts/wine-run" "$folder/orvik.exe")")
+      [ "$state" = cold ] && cold_wine
+      wine_work+=("$("$root/scripts/wine-run" "$folder/passes.exe" 2>/dev/null </dev/null | tr -d '\r' | work_ms)")
+      floor_ms+=("$(watch "list floor" "$root/scripts/wine-run" "$folder/floor.exe")")
+    done
+    l=$(printf '%s\n' "${ls_ms[@]}" | median)
+    o=$(printf '%s\n' "${linux_ms[@]}" | median)
+    ow=$(printf '%s\n' "${linux_work[@]}" | median)
+    op=$(printf '%s\n' "${linux_passes[@]}" | median)
+    w=$(printf '%s\n' "${wine_ms[@]}" | median)
+    ww=$(printf '%s\n' "${wine_work[@]}" | median)
+    f=$(printf '%s\n' "${floor_ms[@]}" | median)
+    echo "== $entries entries, $state cache (median of $runs runs, ms)"
+    echo "   ls -l                          $l"
+    echo "   Linux: dialog shown            $o   of it thumbnail work $ow   beyond it / ls -l: $(awk -v a="$o" -v b="$ow" -v c="$l" 'BEGIN { printf "%.2f", (a - b) / c }')"
+    echo "          deferred passes again   $op"
+    echo "   Wine:  minimal Win32 program   $f"
+    echo "          dialog shown            $w   of it thumbnail work $ww   beyond it / minimal: $(awk -v a="$w" -v b="$ww" -v c="$f" 'BEGIN { printf "%.2f", (a - b) / c }')"
+  done
+  rm -rf "$folder" "$work"/cold-cache-"$entries"-* "$warm_cache"
+done
+
+pictures="$work/pictures"
+mkdir -p "$pictures"
+for i in $(seq 1000); do cp "$root/samples/sunrise.png" "$pictures/picture_$i.png"; done
+cp "$linux/bench/startup_passes_timing" "$pictures/passes"
+cache="$work/pictures-cache"
+mkdir -p "$cache"
+linux_env "$cache" "$pictures/passes" --fill-cache 2>/dev/null | tail -1
+second=()
+for run in $(seq "$runs"); do second+=("$(linux_env "$cache" "$pictures/passes" 2>/dev/null | passes_ms)"); done
+echo "== 1,000 cached pictures, second start: both deferred passes $(printf '%s\n' "${second[@]}" | median) ms (aim: under 100)"
