@@ -18,10 +18,15 @@ finish() {
   exit "$code"
 }
 trap finish EXIT
+trap 'exit 143' TERM INT
 
 fail() {
   echo "FAIL: $*" >&2
-  if [ -n "${DISPLAY:-}" ]; then import -window root "${ORVIK_E2E_SHOTS:-/tmp}/dnd_failure_$$.png" 2>/dev/null || true; fi
+  local keep=${ORVIK_E2E_SHOTS:-/tmp}/dnd_failure_$$
+  mkdir -p "$keep"
+  cp "$work"/*.log "$keep"/ 2>/dev/null || true
+  if [ -n "${DISPLAY:-}" ]; then import -window root "$keep/screen.png" 2>/dev/null || true; fi
+  echo "screen and logs kept in $keep" >&2
   exit 1
 }
 
@@ -115,15 +120,16 @@ click_at() {
 
 # The text of the path field of the dialog in window $1, read as a user
 # would: selected with a triple click, which puts it into the X selection.
+# Callers compare what they read with texts that differ from one read to
+# the next, so a selection that was not taken over shows as a mismatch.
 path_field_text() {
   local x y w h
   read -r x y < <(window_origin "$1")
   read -r w h < <(window_size "$1")
-  printf 'nothing selected' | xclip -selection primary -i
   sleep 0.6
   xdotool mousemove $((x + w * 200 / 359)) $((y + h * 7 / 201)) click --repeat 3 --delay 60 1
   sleep 0.3
-  xclip -o -selection primary
+  timeout 5 xclip -o -selection primary 2>/dev/null || true
 }
 
 # The paths of the rows that list 1002 of window $1 shows, one a line: the
