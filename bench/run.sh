@@ -23,3 +23,4 @@ echo "== thumbnail making (libvips-tools gives vipsthumbnail; install it for thi
 for mode in ours qt; do
   "$root/build/linux/bench/thumbnail_render_bench" --peak "$mode" "${TMPDIR:-/tmp}/orvik-bench-thumbnails/photo.jpg"
 done
+QT_QPA_PLATFORM=offscreen "$root/build/linux/bench/drop_answer_timing"
