@@ -15,6 +15,7 @@ packages=(
   fonts-ipafont-gothic locales
   libuemf-dev
   adwaita-icon-theme libqt6svg6 qt6-image-formats-plugins libgdk-pixbuf2.0-bin zlib1g-dev
+  at-spi2-core dbus-daemon python3 python3-pyatspi
 )
 
 missing=()

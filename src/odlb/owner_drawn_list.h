@@ -76,8 +76,10 @@ class OwnerDrawnItemList : public ListBase {
   virtual std::string GetThumbPath(int index) const { return item_renderer_.GetThumbPath(index); }
   virtual bool DeleteAllRows() { return ResetRows(); }
 
-  // The controls keep no row texts; their extent is fitted to the labels.
+  // The controls keep no row texts; their extent is fitted to the labels,
+  // which are also the rows' accessible names.
   std::string ExtentText(int index) const override { return item_renderer_.GetLabel(index); }
+  std::string AccessibleText(int index) const override { return item_renderer_.GetLabel(index); }
   int RowCount() const { return item_renderer_.RowCount(); }
 
  private:

@@ -90,6 +90,8 @@ class ListBox : public Window {
   virtual bool PreCreateWindow(CreateParams& params);
   // The text of row `index` that the horizontal extent is fitted to.
   virtual std::string ExtentText(int index) const;
+  // The name that assistive technology announces for row `index`.
+  virtual std::string AccessibleText(int index) const { return GetText(index); }
   // Called once the object is bound to its control (and before the control
   // can deliver requests to it), so that a list can ask for more of the
   // control's events.

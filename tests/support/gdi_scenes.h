@@ -35,11 +35,16 @@ struct WmfScene {
   const char* name;
   platform::Rect frame;  // left, top, then width and height as right, bottom
   bool sets_window;
+  // Text: GDI's fonts are not ours, so only where each colour's ink lies
+  // is held against GDI's picture.
+  bool ink_boxes_only = false;
 };
 inline const WmfScene kGdiWmfScenes[] = {{"wmf_shapes", {0, 0, 64, 48}, false},
                                          {"wmf_slots", {0, 0, 64, 48}, true},
                                          {"wmf_mapped", {-20, -10, 128, 96}, true},
-                                         {"wmf_bitmaps", {0, 0, 64, 48}, true}};
+                                         {"wmf_bitmaps", {0, 0, 64, 48}, true},
+                                         {"wmf_patterns", {0, 0, 64, 48}, true},
+                                         {"wmf_text", {0, 0, 64, 48}, true, true}};
 // The drawings of kGdiWmfScenes, in that order; Windows build only.
 const std::vector<void (*)(void* hdc)>& gdi_wmf_drawings();
 

@@ -9,7 +9,6 @@
 namespace orvik::platform::emf {
 namespace {
 
-constexpr std::size_t kMaxSavedStates = 1024;
 constexpr std::uint32_t kRgnAnd = 1, kRgnOr = 2, kRgnDiff = 4, kRgnCopy = 5;
 constexpr std::uint32_t kModifyIdentity = 1, kModifyLeft = 2, kModifyRight = 3, kModifySet = 4;
 

@@ -55,6 +55,9 @@ struct DcState {
   std::vector<ClipArea> clip;
 };
 
+// Saves beyond this many are not kept: a file may save without end.
+inline constexpr std::size_t kMaxSavedStates = 1024;
+
 // Bitmaps that the player composes itself (gradients, masked copies) are
 // passed over when larger than this many pixels: a file may claim any size.
 inline constexpr std::int64_t kMaxComposedPixels = 2048ll * 2048;

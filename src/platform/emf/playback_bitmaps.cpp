@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::uint32_t kBlackOnWhite = 1, kHalftone = 4;
 constexpr std::uint32_t kBlackness = 0x00000042, kWhiteness = 0x00FF0062, kPatCopy = 0x00F00021;
+constexpr std::uint32_t kPatInvert = 0x005A0049, kDstInvert = 0x00550009, kSrcInvert = 0x00660046;
 constexpr std::uint32_t kDibRgbColours = 0;
 
 // Offsets of the fields shared by BitBlt, StretchBlt and AlphaBlend.
@@ -23,16 +24,36 @@ struct BltLayout {
 
 Step Playback::fill_pattern(const RecordFields&, std::uint32_t rop, std::int32_t x, std::int32_t y, std::int32_t w,
                             std::int32_t h) {
+  if (building_path_) return Step::Ok;
+  const Transform t = full();
+  const PointF from{static_cast<double>(x), static_cast<double>(y)};
+  const PointF to{static_cast<double>(x) + w, static_cast<double>(y) + h};
+  // Inverting operations combine with the target: the canvas does that
+  // for images, so the brush colour is drawn as a one-pixel picture.
+  if (rop == kPatInvert || rop == kDstInvert) {
+    if (rop == kPatInvert && dc_.brush.null) return Step::Ok;
+    const Colour c = dc_.brush.colour;
+    const std::uint8_t pixel[4] = {static_cast<std::uint8_t>(blue_of(c)), static_cast<std::uint8_t>(green_of(c)),
+                                   static_cast<std::uint8_t>(red_of(c)), 0xFF};
+    const DibView brush = composed_dib(pixel, 1, 1);
+    ImageDraw draw;
+    draw.dib = &brush;
+    draw.source = {0, 0, 1, 1};
+    draw.origin = snap(t.apply(from));
+    draw.x_end = snap(t.apply({to.x, from.y}));
+    draw.y_end = snap(t.apply({from.x, to.y}));
+    draw.rop = rop == kPatInvert ? kSrcInvert : kDstInvert;
+    canvas_.image(draw);
+    return Step::Ok;
+  }
   std::optional<Colour> colour;
   if (rop == kBlackness) colour = 0;
   else if (rop == kWhiteness) colour = 0xFFFFFF;
   else if (rop == kPatCopy && !dc_.brush.null) colour = dc_.brush.colour;
   if (!colour) return Step::Ok;
-  const Transform t = full();
-  Path box = Path::rectangle({static_cast<double>(x), static_cast<double>(y)},
-                             {static_cast<double>(x) + w, static_cast<double>(y) + h});
+  Path box = Path::rectangle(from, to);
   box.transform(t);
-  if (!building_path_) canvas_.fill(box, *colour, true);
+  canvas_.fill(box, *colour, true);
   return Step::Ok;
 }
 

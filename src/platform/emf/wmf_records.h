@@ -1,5 +1,5 @@
-// Numbers of the WMF format: the record functions we read, and the point
-// that most records store as y before x.
+// Numbers of the WMF format: the record functions we read; reading the
+// words of a record, and the point that most records store as y before x.
 #pragma once
 
 #include <cstddef>
@@ -19,6 +19,7 @@ enum WmfFunction : std::uint16_t {
   kWmfSetRop2 = 0x0104,
   kWmfSetPolyFillMode = 0x0106,
   kWmfSetStretchBltMode = 0x0107,
+  kWmfSetTextAlign = 0x012E,
   kWmfRestoreDc = 0x0127,
   kWmfSelectObject = 0x012D,
   kWmfDibCreatePatternBrush = 0x0142,
@@ -40,11 +41,30 @@ enum WmfFunction : std::uint16_t {
   kWmfEllipse = 0x0418,
   kWmfRectangle = 0x041B,
   kWmfPolyPolygon = 0x0538,
+  kWmfTextOut = 0x0521,
   kWmfRoundRect = 0x061C,
+  kWmfPatBlt = 0x061D,
   kWmfCreateRegion = 0x06FF,
   kWmfDibBitBlt = 0x0940,
+  kWmfExtTextOut = 0x0A32,
   kWmfDibStretchBlt = 0x0B41,
   kWmfStretchDib = 0x0F43,
+};
+
+// Reads the 16-bit words of a record's parameters, each as the signed or
+// unsigned value it stands for.
+class WmfWords {
+ public:
+  explicit WmfWords(std::span<const std::uint8_t> params) : params_(params) {}
+  bool has(std::size_t words) const { return params_.size() / 2 >= words; }
+  std::uint16_t u16(std::size_t word) const { return winres::load_little_endian<std::uint16_t>(at(word)); }
+  std::int32_t i16(std::size_t word) const { return static_cast<std::int16_t>(u16(word)); }
+  std::uint32_t u32(std::size_t word) const { return winres::load_little_endian<std::uint32_t>(at(word)); }
+  std::span<const std::uint8_t> from(std::size_t word) const { return params_.subspan(word * 2); }
+
+ private:
+  const std::uint8_t* at(std::size_t word) const { return params_.data() + word * 2; }
+  std::span<const std::uint8_t> params_;
 };
 
 struct WmfPoint {

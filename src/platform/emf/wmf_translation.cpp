@@ -7,22 +7,6 @@
 namespace orvik::platform::emf {
 namespace {
 
-// Reads the 16-bit words of a record's parameters, each as the signed or
-// unsigned value it stands for.
-class Words {
- public:
-  explicit Words(std::span<const std::uint8_t> params) : params_(params) {}
-  bool has(std::size_t words) const { return params_.size() / 2 >= words; }
-  std::uint16_t u16(std::size_t word) const { return winres::load_little_endian<std::uint16_t>(at(word)); }
-  std::int32_t i16(std::size_t word) const { return static_cast<std::int16_t>(u16(word)); }
-  std::uint32_t u32(std::size_t word) const { return winres::load_little_endian<std::uint32_t>(at(word)); }
-  std::span<const std::uint8_t> from(std::size_t word) const { return params_.subspan(word * 2); }
-
- private:
-  const std::uint8_t* at(std::size_t word) const { return params_.data() + word * 2; }
-  std::span<const std::uint8_t> params_;
-};
-
 RecordBuilder value_record(std::uint32_t type, std::uint32_t value) {
   RecordBuilder r(type);
   r.u32(value);
@@ -39,7 +23,7 @@ constexpr std::uint32_t emf_index(std::uint16_t slot) { return std::uint32_t{slo
 
 // Points stored as x, y pairs of 16-bit words, as the EMF 16-bit records
 // store them too.
-bool add_points(RecordBuilder& r, const Words& w, std::size_t first_word, std::uint64_t count) {
+bool add_points(RecordBuilder& r, const WmfWords& w, std::size_t first_word, std::uint64_t count) {
   if (!w.has(first_word + count * 2)) return false;
   r.bytes(w.from(first_word).first(static_cast<std::size_t>(count) * 4));
   return true;
@@ -69,6 +53,16 @@ constexpr std::uint32_t kDibRgbColours = 0;
 
 }  // namespace
 
+// A blit without a source bitmap: the brush (or a fixed colour) combined
+// with the target, as the player draws EMR_BITBLT without one.
+void WmfTranslation::pattern_blit(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
+                                  std::uint32_t rop) {
+  RecordBuilder r(kBitBlt);
+  r.rect({0, 0, -1, -1}).i32(x).i32(y).i32(width).i32(height).u32(rop).i32(0).i32(0);
+  r.f32(1).f32(0).f32(0).f32(1).f32(0).f32(0).u32(0).u32(kDibRgbColours).u32(0).u32(0).u32(0).u32(0);
+  out_.add(std::move(r));
+}
+
 void WmfTranslation::begin(const WmfFrame& frame, const Rect& target) {
   constexpr std::uint32_t kMapAnisotropic = 8;
   out_.add(value_record(kSetMapMode, kMapAnisotropic));
@@ -81,7 +75,8 @@ void WmfTranslation::begin(const WmfFrame& frame, const Rect& target) {
 
 bool WmfTranslation::add(const WmfRecord& record) {
   bool handled = false;
-  for (auto part : {&WmfTranslation::state, &WmfTranslation::object, &WmfTranslation::shape, &WmfTranslation::bitmap}) {
+  for (auto part : {&WmfTranslation::state, &WmfTranslation::object, &WmfTranslation::shape, &WmfTranslation::bitmap,
+                    &WmfTranslation::text}) {
     const bool ok = (this->*part)(record, handled);
     if (handled) return ok;
   }
@@ -89,7 +84,7 @@ bool WmfTranslation::add(const WmfRecord& record) {
 }
 
 bool WmfTranslation::state(const WmfRecord& record, bool& handled) {
-  const Words w(record.params);
+  const WmfWords w(record.params);
   handled = true;
   auto value = [&](std::uint32_t type, bool colour) {
     if (!w.has(colour ? 2 : 1)) return false;
@@ -109,15 +104,20 @@ bool WmfTranslation::state(const WmfRecord& record, bool& handled) {
     case kWmfSetRop2: return value(kSetRop2, false);
     case kWmfSetPolyFillMode: return value(kSetPolyFillMode, false);
     case kWmfSetStretchBltMode: return value(kSetStretchBltMode, false);
+    case kWmfSetTextAlign: return value(kSetTextAlign, false);
     case kWmfSetWindowOrg: return point(kSetWindowOrgEx);
     case kWmfSetWindowExt: return point(kSetWindowExtEx);
     case kWmfSetViewportOrg: return point(kSetViewportOrgEx);
     case kWmfSetViewportExt: return point(kSetViewportExtEx);
     case kWmfMoveTo: return point(kMoveToEx);
     case kWmfLineTo: return point(kLineTo);
-    case kWmfSaveDc: out_.add(RecordBuilder(kSaveDC)); return true;
+    case kWmfSaveDc:
+      save_state();
+      out_.add(RecordBuilder(kSaveDC));
+      return true;
     case kWmfRestoreDc:
       if (!w.has(1)) return false;
+      restore_state(w.i16(0));
       out_.add(value_record(kRestoreDC, static_cast<std::uint32_t>(w.i16(0))));
       return true;
     default: handled = false; return true;
@@ -125,7 +125,7 @@ bool WmfTranslation::state(const WmfRecord& record, bool& handled) {
 }
 
 bool WmfTranslation::object(const WmfRecord& record, bool& handled) {
-  const Words w(record.params);
+  const WmfWords w(record.params);
   handled = true;
   switch (record.function) {
     case kWmfCreatePenIndirect: {
@@ -146,7 +146,7 @@ bool WmfTranslation::object(const WmfRecord& record, bool& handled) {
       }
       return true;
     }
-    case kWmfCreateFontIndirect:
+    case kWmfCreateFontIndirect: return create_font(record);
     case kWmfCreatePalette:
     case kWmfCreatePatternBrush:
     case kWmfDibCreatePatternBrush:
@@ -159,7 +159,12 @@ bool WmfTranslation::object(const WmfRecord& record, bool& handled) {
       const std::uint16_t slot = w.u16(0);
       if (objects_.at(slot) == WmfObjectTable::Kind::Drawn)
         out_.add(value_record(record.function == kWmfSelectObject ? kSelectObject : kDeleteObject, emf_index(slot)));
-      if (record.function == kWmfDeleteObject) objects_.release(slot);
+      const auto font = font_charsets_.find(slot);
+      if (record.function == kWmfSelectObject && font != font_charsets_.end()) charset_ = font->second;
+      if (record.function == kWmfDeleteObject) {
+        objects_.release(slot);
+        if (font != font_charsets_.end()) font_charsets_.erase(font);
+      }
       return true;
     }
     default: handled = false; return true;
@@ -167,7 +172,7 @@ bool WmfTranslation::object(const WmfRecord& record, bool& handled) {
 }
 
 bool WmfTranslation::shape(const WmfRecord& record, bool& handled) {
-  const Words w(record.params);
+  const WmfWords w(record.params);
   handled = true;
   switch (record.function) {
     case kWmfRectangle:
@@ -210,7 +215,7 @@ bool WmfTranslation::shape(const WmfRecord& record, bool& handled) {
 }
 
 bool WmfTranslation::bitmap(const WmfRecord& record, bool& handled) {
-  const Words w(record.params);
+  const WmfWords w(record.params);
   // Without a bitmap a blit record is one word longer than its function's
   // high byte says, and fills with the brush instead.
   const bool no_bitmap = record.words == (record.function >> 8) + 3u;
@@ -225,6 +230,10 @@ bool WmfTranslation::bitmap(const WmfRecord& record, bool& handled) {
     // The blits carry no colour usage: their bitmaps hold colours.
     case kWmfDibStretchBlt: at = no_bitmap ? Fields{0, 2, 4, 7, 9, 11} : Fields{0, 2, 4, 6, 8, 10}; break;
     case kWmfDibBitBlt: at = no_bitmap ? Fields{0, 0, 2, 5, 7, 9} : Fields{0, 0, 2, 4, 6, 8}; break;
+    case kWmfPatBlt:
+      if (!w.has(6)) return false;
+      pattern_blit(w.i16(5), w.i16(4), w.i16(3), w.i16(2), w.u32(0));
+      return true;
     default: handled = false; return true;
   }
   if (!w.has(at->dib)) return false;
@@ -232,10 +241,7 @@ bool WmfTranslation::bitmap(const WmfRecord& record, bool& handled) {
   const std::int32_t width = w.i16(at->size + 1), height = w.i16(at->size);
   const std::uint32_t rop = w.u32(0);
   if (no_bitmap && record.function != kWmfStretchDib) {
-    RecordBuilder r(kBitBlt);
-    r.rect({0, 0, -1, -1}).i32(x).i32(y).i32(width).i32(height).u32(rop).i32(0).i32(0);
-    r.f32(1).f32(0).f32(0).f32(1).f32(0).f32(0).u32(0).u32(kDibRgbColours).u32(0).u32(0).u32(0).u32(0);
-    out_.add(std::move(r));
+    pattern_blit(x, y, width, height, rop);
     return true;
   }
   const std::optional<DibFields> dib = dib_fields(w.from(at->dib));

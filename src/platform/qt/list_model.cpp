@@ -36,6 +36,13 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
       return to_qstring(rows_[static_cast<std::size_t>(index.row())].text);
     case Qt::SizeHintRole:
       return QSize(row_width_, row_height_);
+    case Qt::AccessibleTextRole: {
+      if (!name_of_) return {};
+      std::string name = name_of_(index.row());
+      const QString answer = to_qstring(name);
+      names_given_.insert_or_assign(index.row(), std::move(name));
+      return answer;
+    }
     default:
       return {};
   }
@@ -59,14 +66,29 @@ void ListModel::add(const std::string& text) {
   sort_pending();
   const auto place = sorted_place(*row.key);
   const int at = static_cast<int>(place - rows_.begin());
+  names_given_.clear();  // the rows below move
   beginInsertRows(QModelIndex(), at, at);
   rows_.insert(place, std::move(row));
   endInsertRows();
 }
 
+void ListModel::row_shown(int row) {
+  const auto given = names_given_.find(row);
+  if (given == names_given_.end() || !name_of_ || name_of_(row) == given->second) return;
+  names_given_.erase(given);
+  // Not from inside the paint: the view repaints the row it is told about.
+  QMetaObject::invokeMethod(
+      this,
+      [this, row] {
+        if (row < count()) emit dataChanged(index(row), index(row), {Qt::AccessibleTextRole});
+      },
+      Qt::QueuedConnection);
+}
+
 void ListModel::clear() {
   if (!deferred_) beginResetModel();
   rows_.clear();
+  names_given_.clear();
   unsorted_ = false;
   if (!deferred_) endResetModel();
 }
@@ -91,6 +113,7 @@ void ListModel::set_row_size(int width, int height) {
 void ListModel::set_deferred(bool deferred) {
   if (deferred == deferred_) return;
   if (deferred) beginResetModel();
+  names_given_.clear();
   deferred_ = deferred;
   if (!deferred) {
     sort_pending();

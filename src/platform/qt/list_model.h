@@ -2,14 +2,21 @@
 // order (case ignored, as a sorting list box does); while redrawing is off,
 // rows are only appended and are sorted once when it is switched on again,
 // so filling a large list is not quadratic.
+//
+// A list whose owner names its rows itself (an owner-drawn list keeps its
+// labels in the program's row store) answers the owner's text as each row's
+// accessible name, and tells assistive technology when a row it has asked
+// about shows a different text.
 #pragma once
 
 #include <QAbstractListModel>
 #include <QCollator>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace orvik::platform::qt {
@@ -31,6 +38,10 @@ class ListModel : public QAbstractListModel {
   void set_row_size(int width, int height);
   int row_height() const { return row_height_; }
   void set_deferred(bool deferred);
+  // Where the rows' accessible names come from; none: the row texts.
+  void set_accessible_names(std::function<std::string(int row)> name_of) { name_of_ = std::move(name_of); }
+  // Called when `row` is painted: a changed name is announced.
+  void row_shown(int row);
 
  private:
   struct Row {
@@ -47,6 +58,9 @@ class ListModel : public QAbstractListModel {
   bool deferred_ = false;
   int row_width_ = 0;
   int row_height_ = 16;
+  std::function<std::string(int)> name_of_;
+  // The names assistive technology was given, by row, until they change.
+  mutable std::unordered_map<int, std::string> names_given_;
 };
 
 }  // namespace orvik::platform::qt

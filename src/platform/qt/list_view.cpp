@@ -19,7 +19,12 @@ ListView::ListView(std::uint32_t style, std::uint32_t ex_style, QWidget* parent)
   setModel(&model_);
   // Rows start as high as the font, as a list box's do.
   model_.set_row_size(0, QFontMetrics(font()).height());
-  if (owner_drawn()) setItemDelegate(new OwnerDrawDelegate(*this));
+  if (owner_drawn()) {
+    setItemDelegate(new OwnerDrawDelegate(*this));
+    // The owner paints the rows and knows what they show.
+    model_.set_accessible_names(
+        [this](int row) { return owner_ != nullptr ? owner_->AccessibleText(row) : std::string(); });
+  }
   setUniformItemSizes(true);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);

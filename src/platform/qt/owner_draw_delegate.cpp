@@ -32,6 +32,7 @@ void OwnerDrawDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     owner->DrawItem(request);
   }
   painter->restore();
+  view_.rows().row_shown(index.row());
 }
 
 // Every row is as high as the list's fixed row height and, like a list

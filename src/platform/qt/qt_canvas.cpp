@@ -257,20 +257,38 @@ void QtCanvas::image(const emf::ImageDraw& draw) {
   painter_.restore();
 }
 
+namespace {
+
+// A rectangle of device-independent pixels in the device's own pixels.
+QRect in_device_pixels(const QRect& r, qreal ratio) {
+  auto scaled = [ratio](int v) { return static_cast<int>(std::lround(v * ratio)); };
+  return QRect(QPoint(scaled(r.left()), scaled(r.top())),
+               QPoint(scaled(r.right() + 1) - 1, scaled(r.bottom() + 1) - 1));
+}
+
+}  // namespace
+
+// On a screen with more pixels than the window's coordinates count, the
+// bitmap is resampled at the screen's pixels: a picture drawn from more
+// pixels than the window's stays as sharp as the screen, not a magnified
+// copy of a window-sized one.
 void QtCanvas::draw_window(const emf::ImageDraw& draw, const QRect& dest, bool mirror_x, bool mirror_y) {
   const QPaintDevice* device = painter_.device();
-  const QRect visible = device ? dest.intersected(QRect(0, 0, device->width(), device->height())) : QRect();
+  const QRect window_visible = device ? dest.intersected(QRect(0, 0, device->width(), device->height())) : QRect();
+  if (window_visible.isEmpty()) return;
+  const qreal ratio = device->devicePixelRatio();
+  const QRect target = in_device_pixels(dest, ratio), visible = in_device_pixels(window_visible, ratio);
   if (visible.isEmpty() || static_cast<qint64>(visible.width()) * visible.height() > kMaxTemporaryPixels) return;
-  const emf::TargetWindow source_window = windows_for(dest, visible, mirror_x, mirror_y).second;
+  const emf::TargetWindow source_window = windows_for(target, visible, mirror_x, mirror_y).second;
   const bool keep_alpha = draw.blend && draw.per_pixel_alpha;
   QImage picture(visible.size(), keep_alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
   if (picture.isNull() ||
-      !emf::resample(*draw.dib, draw.source, dest.width(), dest.height(), source_window, draw.filter, keep_alpha,
+      !emf::resample(*draw.dib, draw.source, target.width(), target.height(), source_window, draw.filter, keep_alpha,
                      reinterpret_cast<std::uint32_t*>(picture.bits()), static_cast<std::size_t>(picture.bytesPerLine() / 4)))
     return;
   if (mirror_x || mirror_y) picture = picture.mirrored(mirror_x, mirror_y);
   painter_.save();
-  painter_.setTransform(picture_transform());
+  painter_.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio) * picture_transform());
   painter_.setOpacity(draw.blend ? draw.constant_alpha / 255.0 : 1.0);
   painter_.setCompositionMode(draw.blend ? QPainter::CompositionMode_SourceOver : composition_for(draw.rop));
   painter_.drawImage(visible.topLeft(), picture);

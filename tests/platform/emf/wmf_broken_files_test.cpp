@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/emf/wmf_player.h"
+#include "platform/emf/wmf_building.h"
 #include "support/emf_test_files.h"
 
 namespace orvik {
@@ -15,34 +16,12 @@ namespace {
 using namespace platform::emf;
 using testing::LoggingCanvas;
 using Kind = testing::CanvasCall::Kind;
-
-struct Wmf {
-  std::vector<std::uint8_t> bytes;
-
-  Wmf& word(std::uint16_t w) {
-    bytes.push_back(static_cast<std::uint8_t>(w));
-    bytes.push_back(static_cast<std::uint8_t>(w >> 8));
-    return *this;
-  }
-  Wmf& dword(std::uint32_t d) { return word(static_cast<std::uint16_t>(d)).word(static_cast<std::uint16_t>(d >> 16)); }
-  // A record whose size word says what its parameters hold.
-  Wmf& record(std::uint16_t function, std::vector<std::uint16_t> params) {
-    dword(static_cast<std::uint32_t>(params.size() + 3)).word(function);
-    for (std::uint16_t p : params) word(p);
-    return *this;
-  }
-};
-
-Wmf header(std::uint16_t type = 1, std::uint16_t words = 9) {
-  Wmf f;
-  f.word(type).word(words).word(0x0300).dword(0).word(4).dword(0).word(0);
-  return f;
-}
+using testing::Wmf;
 
 // A window of 100 × 100, a rectangle, then `middle`, then a rectangle
 // that must not be drawn when the player stops at `middle`.
 Wmf around(const std::vector<std::uint8_t>& middle) {
-  Wmf f = header();
+  Wmf f = testing::wmf_header();
   f.record(0x020C, {100, 100}).record(0x041B, {10, 10, 0, 0});
   f.bytes.insert(f.bytes.end(), middle.begin(), middle.end());
   f.record(0x041B, {30, 30, 20, 20}).record(0x0000, {});
@@ -80,10 +59,10 @@ std::vector<BrokenCase> broken_cases() {
   cases.push_back({"truncated header", std::vector<std::uint8_t>(good.begin(), good.begin() + 10), false, false, 0});
   cases.push_back({"unknown metafile type", around({}).bytes, true, false, 2});
   cases.back().file[0] = 3, cases.back().header_ok = false, cases.back().fills = 0;
-  cases.push_back({"header of another size", header(1, 8).record(0x020C, {100, 100}).bytes, false, false, 0});
-  cases.push_back({"zero window extent", header().record(0x020C, {0, 100}).record(0x041B, {9, 9, 0, 0}).bytes, false,
+  cases.push_back({"header of another size", testing::wmf_header(1, 8).record(0x020C, {100, 100}).bytes, false, false, 0});
+  cases.push_back({"zero window extent", testing::wmf_header().record(0x020C, {0, 100}).record(0x041B, {9, 9, 0, 0}).bytes, false,
                    false, 0});
-  cases.push_back({"no window at all", header().record(0x041B, {9, 9, 0, 0}).bytes, false, false, 0});
+  cases.push_back({"no window at all", testing::wmf_header().record(0x041B, {9, 9, 0, 0}).bytes, false, false, 0});
   cases.push_back({"record of size zero", around(raw(0, 0x0102, {1})).bytes, true, true, 1});
   cases.push_back({"record shorter than its own head", around(raw(2, 0x0102, {1})).bytes, true, true, 1});
   cases.push_back({"record larger than the file", around(raw(0xFFFFFFFF, 0x0102, {1})).bytes, true, true, 1});
@@ -99,7 +78,24 @@ std::vector<BrokenCase> broken_cases() {
   cases.push_back({"pen without its colour", around(Wmf().record(0x02FA, {0, 1}).bytes).bytes, true, true, 1});
   cases.push_back({"rectangle of three words", around(Wmf().record(0x041B, {5, 5, 0}).bytes).bytes, true, true, 1});
   cases.push_back({"bitmap claiming a billion pixels", around(huge_dib()).bytes, true, false, 2});
-  cases.push_back({"unknown record", around(Wmf().record(0x0A32, {1, 2, 3}).bytes).bytes, true, false, 2});
+  cases.push_back({"unknown record", around(Wmf().record(0x0817, {1, 2, 3}).bytes).bytes, true, false, 2});
+  cases.push_back({"text longer than its record", around(Wmf().record(0x0521, {200, 0x4241, 5, 5}).bytes).bytes, true,
+                   true, 1});
+  cases.push_back({"text without its position", around(Wmf().record(0x0521, {2, 0x4241, 5}).bytes).bytes, true, true,
+                   1});
+  cases.push_back({"extended text cut before its options", around(Wmf().record(0x0A32, {1, 2, 3}).bytes).bytes, true,
+                   true, 1});
+  cases.push_back({"clipped text without room for its box",
+                   around(Wmf().record(0x0A32, {5, 5, 2, 4, 0, 0, 0x4241}).bytes).bytes, true, true, 1});
+  cases.push_back({"extended text longer than its record",
+                   around(Wmf().record(0x0A32, {5, 5, 9, 0, 0x4241, 0x4443}).bytes).bytes, true, true, 1});
+  cases.push_back({"font cut inside its fixed fields", around(Wmf().record(0x02FB, {12, 0, 0, 0, 400, 0}).bytes).bytes,
+                   true, true, 1});
+  cases.push_back({"pattern blit without its origin", around(Wmf().record(0x061D, {0x0042, 0x0000, 5, 5, 1}).bytes).bytes,
+                   true, true, 1});
+  // Advances that do not cover every byte are not used; the text still is.
+  cases.push_back({"extended text with advances cut short",
+                   around(Wmf().record(0x0A32, {5, 5, 3, 0, 0x4241, 0x0043, 7}).bytes).bytes, true, false, 2});
   cases.push_back({"no EOF record", std::vector<std::uint8_t>(good.begin(), good.end() - 6), true, false, 2});
   {
     Wmf cut;
@@ -109,7 +105,7 @@ std::vector<BrokenCase> broken_cases() {
   {
     Wmf boxed;
     boxed.dword(0x9AC6CDD7).word(0).word(0).word(0).word(0).word(0).word(96).dword(0).word(0);
-    const Wmf body = header().record(0x041B, {9, 9, 0, 0});
+    const Wmf body = testing::wmf_header().record(0x041B, {9, 9, 0, 0});
     boxed.bytes.insert(boxed.bytes.end(), body.bytes.begin(), body.bytes.end());
     cases.push_back({"placeable box of no size", boxed.bytes, false, false, 0});
   }

@@ -65,17 +65,31 @@ bool into_surface(platform::DibSection& dib, Surface& surface) {
 
 // GDI's playback of a scene's file beside ours, within the allowance of
 // the EMF cross-checks: pixels more than 16 apart in a channel, with no
-// such pixel within a pixel's reach, or anywhere.
-void expect_played_as_gdi(const std::string& file, const char* scene) {
+// such pixel within a pixel's reach, or anywhere. For text, each colour's
+// ink lies where GDI's does, within a few pixels, the fonts being others.
+void expect_played_as_gdi(const std::string& file, const testing::WmfScene& scene) {
   const std::unique_ptr<platform::DibSection> dib =
       platform::qt::play_metafile_fitted(file, {testing::kSceneSize.width, testing::kSceneSize.height});
-  ASSERT_NE(dib, nullptr) << scene;
+  ASSERT_NE(dib, nullptr) << scene.name;
   Surface ours(testing::kSceneSize.width, testing::kSceneSize.height);
-  ASSERT_TRUE(into_surface(*dib, ours)) << scene;
+  ASSERT_TRUE(into_surface(*dib, ours)) << scene.name;
   Surface gdi(testing::kSceneSize.width, testing::kSceneSize.height);
-  ASSERT_TRUE(testing::read_bmp_into(kFixtures + "gdi_" + scene + ".bmp", gdi)) << scene;
-  EXPECT_LE(testing::unmatched_pixels(ours, gdi, 16, 1), 24) << scene;
-  EXPECT_LE(testing::differing_pixels(ours, gdi, 16), 300) << scene;
+  ASSERT_TRUE(testing::read_bmp_into(kFixtures + "gdi_" + scene.name + ".bmp", gdi)) << scene.name;
+  if (!scene.ink_boxes_only) {
+    EXPECT_LE(testing::unmatched_pixels(ours, gdi, 16, 1), 24) << scene.name;
+    EXPECT_LE(testing::differing_pixels(ours, gdi, 16), 300) << scene.name;
+    return;
+  }
+  constexpr int kInkReach = 3;
+  for (const platform::Colour ink : {platform::rgb(220, 0, 0), platform::rgb(0, 0, 220), platform::rgb(0, 200, 0)}) {
+    const std::optional<platform::Rect> expected = gdi.box_of(ink, 60), found = ours.box_of(ink, 60);
+    ASSERT_TRUE(expected.has_value()) << scene.name << " " << ink;
+    ASSERT_TRUE(found.has_value()) << scene.name << " " << ink;
+    EXPECT_NEAR(found->left, expected->left, kInkReach) << scene.name << " " << ink;
+    EXPECT_NEAR(found->top, expected->top, kInkReach) << scene.name << " " << ink;
+    EXPECT_NEAR(found->right, expected->right, kInkReach) << scene.name << " " << ink;
+    EXPECT_NEAR(found->bottom, expected->bottom, kInkReach) << scene.name << " " << ink;
+  }
 }
 
 TEST(WmfFixtures, GdiRecordedFilesPlayAsGdiPlaysThem) {
@@ -83,7 +97,7 @@ TEST(WmfFixtures, GdiRecordedFilesPlayAsGdiPlaysThem) {
   for (const testing::WmfScene& scene : testing::kGdiWmfScenes) {
     const std::string file = kFixtures + "gdi_" + scene.name + ".wmf";
     if (scene.sets_window) {
-      expect_played_as_gdi(file, scene.name);
+      expect_played_as_gdi(file, scene);
     } else {
       // Nothing says which part of the plane the picture covers: no picture.
       EXPECT_EQ(platform::qt::play_metafile_fitted(file, {64, 48}), nullptr) << scene.name;
@@ -92,7 +106,7 @@ TEST(WmfFixtures, GdiRecordedFilesPlayAsGdiPlaysThem) {
     const std::string boxed = tmp.at(std::string(scene.name) + "_placeable.wmf");
     const platform::Rect& f = scene.frame;
     write_all(boxed, placeable({f.left, f.top, f.left + f.right, f.top + f.bottom}, read_all(file)));
-    expect_played_as_gdi(boxed, scene.name);
+    expect_played_as_gdi(boxed, scene);
   }
 }
 

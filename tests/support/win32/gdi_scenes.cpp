@@ -441,10 +441,64 @@ void wmf_bitmaps(void* handle) {
   ::StretchBlt(dc, 26, 24, 36, 22, source.dc(), 2, 2, 12, 10, SRCCOPY);
 }
 
+// Pattern blits: the brush copied, fixed black and white, and the brush
+// or the inverse combined with what is under it, across an edge.
+void wmf_patterns(void* handle) {
+  const HDC dc = static_cast<HDC>(handle);
+  ::SetWindowOrgEx(dc, 0, 0, nullptr);
+  ::SetWindowExtEx(dc, 64, 48, nullptr);
+  ::PatBlt(dc, 0, 0, 64, 48, WHITENESS);
+  {
+    Selected brush(dc, ::CreateSolidBrush(RGB(250, 140, 0)));
+    ::PatBlt(dc, 2, 2, 20, 14, PATCOPY);
+  }
+  ::PatBlt(dc, 26, 2, 16, 14, BLACKNESS);
+  {
+    Selected brush(dc, ::CreateSolidBrush(RGB(0, 160, 60)));
+    ::PatBlt(dc, 2, 20, 60, 16, PATCOPY);
+  }
+  Selected brush(dc, ::CreateSolidBrush(RGB(40, 60, 200)));
+  ::PatBlt(dc, 46, 2, 14, 40, PATINVERT);
+  ::PatBlt(dc, 8, 28, 30, 18, DSTINVERT);
+}
+
+// Text in a western and a Shift-JIS font, transparent and in an opaque
+// box; the Japanese text's advances are given per byte.
+void wmf_text(void* handle) {
+  const HDC dc = static_cast<HDC>(handle);
+  ::SetWindowOrgEx(dc, 0, 0, nullptr);
+  ::SetWindowExtEx(dc, 64, 48, nullptr);
+  ::PatBlt(dc, 0, 0, 64, 48, WHITENESS);
+  LOGFONTA western{};
+  western.lfHeight = -16;
+  western.lfWeight = FW_BOLD;
+  western.lfCharSet = ANSI_CHARSET;
+  lstrcpyA(western.lfFaceName, "DejaVu Sans");
+  {
+    Selected font(dc, ::CreateFontIndirectA(&western));
+    ::SetBkMode(dc, TRANSPARENT);
+    ::SetTextColor(dc, RGB(220, 0, 0));
+    ::TextOutA(dc, 4, 2, "HIH", 3);
+  }
+  LOGFONTA japanese{};
+  japanese.lfHeight = -18;
+  japanese.lfCharSet = SHIFTJIS_CHARSET;
+  lstrcpyA(japanese.lfFaceName, "IPAGothic");
+  Selected font(dc, ::CreateFontIndirectA(&japanese));
+  ::SetBkMode(dc, OPAQUE);
+  ::SetBkColor(dc, RGB(0, 200, 0));
+  ::SetTextColor(dc, RGB(0, 0, 220));
+  const RECT box{2, 24, 60, 46};
+  const char text[] = "\x82\xA0\x95\x5C";
+  const INT advances[] = {14, 14, 14, 14};
+  ::ExtTextOutA(dc, 6, 26, ETO_OPAQUE, &box, text, 4, advances);
+}
+
 }  // namespace
 
 const std::vector<void (*)(void* hdc)>& gdi_wmf_drawings() {
-  static const std::vector<void (*)(void* hdc)> drawings = {wmf_shapes, wmf_slots, wmf_mapped, wmf_bitmaps};
+  static const std::vector<void (*)(void* hdc)> drawings = {wmf_shapes, wmf_slots, wmf_mapped, wmf_bitmaps,
+                                                            wmf_patterns, wmf_text};
   return drawings;
 }
 

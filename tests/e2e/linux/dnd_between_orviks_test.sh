@@ -2,11 +2,11 @@
 # Two running copies of Orvik on one X display: a row of one dragged with
 # the mouse onto list 1002 of the other becomes that list's only row, and
 # the file it names stays where it was.
-#   dnd_between_orviks.sh ORVIK_PROGRAM
+#   dnd_between_orviks_test.sh ORVIK_PROGRAM
 ORVIK=$(realpath "$1")
 source "$(dirname "$0")/dnd_desktop.sh"
 
-start_display
+start_desktop
 source_folder=$work/from
 target_folder=$work/to
 mkdir -p "$source_folder" "$target_folder"

@@ -4,22 +4,10 @@
 # by its own process id when the check ends.
 
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/display_session.sh"
 
-work=$(mktemp -d)
-started=()
-xvfb_pid=
-
-finish() {
-  local code=$?
-  for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-  wait 2>/dev/null || true
-  rm -rf "$work"
-  exit "$code"
-}
-trap finish EXIT
-trap 'exit 143' TERM INT
-
+# Logs and the screen are kept (in ORVIK_E2E_SHOTS, else /tmp) when a
+# check fails.
 fail() {
   echo "FAIL: $*" >&2
   local keep=${ORVIK_E2E_SHOTS:-/tmp}/dnd_failure_$$
@@ -41,16 +29,15 @@ within() {
   return 1
 }
 
-start_display() {
-  mkdir -p "$work/run" "$work/home/.config" "$work/cache"
-  chmod 700 "$work/run"
-  export XDG_RUNTIME_DIR=$work/run HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/cache
-  exec 9>"$work/display"
-  Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  exec 9>&-
-  within 100 test -s "$work/display" || fail "Xvfb did not start"
-  export DISPLAY=:$(head -n1 "$work/display")
+# A scratch folder with a private home and an X display of its own; the
+# programs started on it end with the check, even when it is stopped.
+start_desktop() {
+  make_scratch
+  trap 'exit 143' TERM INT
+  work=$scratch
+  export XDG_CONFIG_HOME=$HOME/.config
+  mkdir -p "$XDG_CONFIG_HOME"
+  start_display 1280x1024 || fail "Xvfb did not start"
   unset QT_QPA_PLATFORM
   within 50 xdpyinfo || fail "the display does not answer"
 }
@@ -73,7 +60,7 @@ start_orvik() {
   local folder=$1 x=$2 y=$3
   ln -s "$ORVIK" "$folder/orvik"
   "$folder/orvik" >"$work/orvik_$x.log" 2>&1 &
-  started+=($!)
+  started_pids+=($!)
   local pid=$!
   within 150 window_of "$pid" "test ListBox click" || fail "Orvik in $folder shows no dialog"
   ORVIK_WINDOW=$(window_of "$pid" "test ListBox click")

@@ -3,11 +3,11 @@
 # files selected in the file manager and dragged onto list 1002 become
 # exactly its rows; a row of Orvik dragged into a folder of the file manager
 # is copied there, and the file it came from stays.
-#   dnd_file_manager.sh ORVIK_PROGRAM
+#   dnd_file_manager_test.sh ORVIK_PROGRAM
 ORVIK=$(realpath "$1")
 source "$(dirname "$0")/dnd_desktop.sh"
 
-start_display
+start_desktop
 files=$work/files
 into=$work/into
 mine=$work/mine
@@ -26,7 +26,7 @@ orvik_window=$ORVIK_WINDOW
 read -r o_left o_top o_right o_bottom < <(drop_list_area "$orvik_window")
 
 pcmanfm "$files" >"$work/pcmanfm.log" 2>&1 &
-started+=($!)
+started_pids+=($!)
 manager_pid=$!
 within 150 window_of "$manager_pid" '^files$' || fail "the file manager shows no window"
 manager=$(window_of "$manager_pid" '^files$')
