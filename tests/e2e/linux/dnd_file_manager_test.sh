@@ -5,7 +5,14 @@
 # is copied there, and the file it came from stays.
 #   dnd_file_manager_test.sh ORVIK_PROGRAM
 ORVIK=$(realpath "$1")
-source "$(dirname "$0")/dnd_desktop.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+# A session bus of the check's own, so that Orvik's rows can also be read
+# the way a screen reader reads them.
+if [ -z "${ORVIK_DND_SESSION:-}" ] && command -v dbus-run-session >/dev/null; then
+  exec dbus-run-session -- env ORVIK_DND_SESSION=1 bash "$0" "$@"
+fi
+source "$here/dnd_desktop.sh"
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 start_desktop
 files=$work/files
@@ -55,6 +62,20 @@ expected=$(printf '%s\n' "$files/f1.txt" "$files/f 2.txt" "$files/表.txt" | sor
 [ "$shown" = "$expected" ] || fail "Orvik shows rows '$shown', the drag held '$expected'"
 for name in f1.txt "f 2.txt" 表.txt; do [ -f "$files/$name" ] || fail "$name left its folder"; done
 cmp -s "$files/f 2.txt" <(printf 'two words\n') || fail "f 2.txt changed"
+# Over AT-SPI the rows of list 1002 (the dialog's third list) are named
+# with their labels, the files' names once the deferred pass has run.
+set +e
+timeout 60 /usr/bin/python3 "$here/list_rows_atspi.py" 3 30 >"$work/rows.tsv" 2>"$work/atspi.log"
+status=$?
+set -e
+if [ "$status" -eq 0 ]; then
+  named=$(awk -F'\t' '$1 == 2 && $3 == "list item" { print $4 }' "$work/rows.tsv" | sort)
+  [ "$named" = "$(printf '%s\n' f1.txt "f 2.txt" 表.txt | sort)" ] ||
+    fail "over AT-SPI list 1002 holds '$named'"
+  echo "the rows read over AT-SPI are the dropped files"
+else
+  echo "note: the rows could not be read over AT-SPI here (exit $status), only from the screen" >&2
+fi
 echo "files dragged from the file manager became Orvik's rows"
 
 # Orvik lists its own folder again once it is restarted; here its rows are
