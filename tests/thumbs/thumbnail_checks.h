@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/drawing.h"
@@ -110,6 +111,58 @@ inline void expect_quadrants(const Surface& surface, const platform::Rect& area,
   EXPECT_TRUE(colours_near(surface.at(area.right - qx, area.top + qy), kTopRight, 8)) << what;
   EXPECT_TRUE(colours_near(surface.at(area.left + qx, area.bottom - qy), kBottomLeft, 8)) << what;
   EXPECT_TRUE(colours_near(surface.at(area.right - qx, area.bottom - qy), kBottomRight, 8)) << what;
+}
+
+// Where a cut-out of an icon must agree with the icon blended over a
+// ground: the pixels that come out alike over two grounds (opaque) or as
+// each ground itself (clear). In between lie the soft edges, which a
+// cut-out shows either as the icon or as the ground.
+struct Firmness {
+  std::vector<bool> firm;
+  std::int32_t width = 0;
+  std::int32_t soft = 0;  // pixels that are neither
+  bool at(std::int32_t x, std::int32_t y) const { return firm[static_cast<std::size_t>(y) * width + x]; }
+};
+inline Firmness firm_pixels(const Surface& on_first, platform::Colour first, const Surface& on_second,
+                            platform::Colour second, int tolerance) {
+  Firmness out{std::vector<bool>(static_cast<std::size_t>(on_first.width) * on_first.height), on_first.width, 0};
+  for (std::int32_t y = 0; y < on_first.height; ++y)
+    for (std::int32_t x = 0; x < on_first.width; ++x) {
+      const platform::Colour a = on_first.at(x, y), b = on_second.at(x, y);
+      const bool firm =
+          colours_near(a, b, tolerance) || (colours_near(a, first, tolerance) && colours_near(b, second, tolerance));
+      out.firm[static_cast<std::size_t>(y) * on_first.width + x] = firm;
+      out.soft += firm ? 0 : 1;
+    }
+  return out;
+}
+
+// Firm pixels of either surface with no pixel of like colour in the other
+// within `reach`. A pixel within `reach` of a soft one is let be, since the
+// soft edge may have moved onto it.
+inline std::int32_t unmatched_firm_pixels(const Surface& expected, const Surface& played, const Firmness& firmness,
+                                          int tolerance, int reach) {
+  std::int32_t count = 0;
+  for (const auto& [a, b] : {std::pair{&expected, &played}, std::pair{&played, &expected}})
+    for (std::int32_t y = 0; y < a->height; ++y)
+      for (std::int32_t x = 0; x < a->width; ++x) {
+        bool near_soft = false;
+        for (std::int32_t dy = -reach; dy <= reach; ++dy)
+          for (std::int32_t dx = -reach; dx <= reach; ++dx) {
+            const std::int32_t nx = x + dx, ny = y + dy;
+            near_soft = near_soft || (nx >= 0 && ny >= 0 && nx < a->width && ny < a->height && !firmness.at(nx, ny));
+          }
+        if (near_soft) continue;
+        bool found = false;
+        for (std::int32_t dy = -reach; dy <= reach && !found; ++dy)
+          for (std::int32_t dx = -reach; dx <= reach && !found; ++dx) {
+            const std::int32_t bx = x + dx, by = y + dy;
+            found = bx >= 0 && by >= 0 && bx < b->width && by < b->height &&
+                    colours_near(a->at(x, y), b->at(bx, by), tolerance);
+          }
+        count += found ? 0 : 1;
+      }
+  return count;
 }
 
 }  // namespace orvik::testing

@@ -276,4 +276,38 @@ bool Recorder::alpha_blend(const Rect& dest, MemoryContext& source, const Rect& 
   return true;
 }
 
+void Recorder::cutout(const Rect& dest, const CutoutPicture& picture) {
+  const std::vector<Rect> areas = placed_areas(picture, dest);
+  if (areas.empty()) return;
+  writer_.add(RecordBuilder(kSaveDC));
+  writer_.add(RecordBuilder(kBeginPath));
+  for (const Rect& a : areas) {
+    RecordBuilder move(kMoveToEx);
+    move.i32(a.left).i32(a.top);
+    writer_.add(std::move(move));
+    const Point corners[] = {{a.right, a.top}, {a.right, a.bottom}, {a.left, a.bottom}};
+    const bool small = fits16(a.left) && fits16(a.top) && fits16(a.right) && fits16(a.bottom);
+    RecordBuilder lines(small ? kPolylineTo16 : kPolylineTo);
+    lines.rect(covered(a)).u32(3);
+    for (const Point& p : corners) {
+      if (small) lines.u16(static_cast<std::uint16_t>(p.x)).u16(static_cast<std::uint16_t>(p.y));
+      else lines.i32(p.x).i32(p.y);
+    }
+    writer_.add(std::move(lines));
+    writer_.add(RecordBuilder(kCloseFigure));
+  }
+  writer_.add(RecordBuilder(kEndPath));
+  RecordBuilder clip(kSelectClipPath);
+  clip.u32(1 /* RGN_AND */);
+  writer_.add(std::move(clip));
+  // Nearest pixels: the clip runs along pixel edges, and no smoothing
+  // brings the colours of transparent pixels in.
+  const StretchMode previous = set_stretch_mode(StretchMode::ColorOnColor);
+  stretch_dib_bits(dest, {0, 0, picture.size.width, picture.size.height}, picture.bits.data(), picture.info, kSrcCopy);
+  RecordBuilder restore(kRestoreDC);
+  restore.i32(-1);
+  writer_.add(std::move(restore));
+  stretch_mode_ = previous;
+}
+
 }  // namespace orvik::platform::emf

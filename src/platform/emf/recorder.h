@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/drawing.h"
+#include "platform/emf/cutout_picture.h"
 #include "platform/emf/record_writer.h"
 
 namespace orvik::platform::emf {
@@ -41,6 +42,11 @@ class Recorder final : public DrawingContext {
   bool stretch_blt(const Rect& dest, MemoryContext& source, const Rect& source_rect, std::uint32_t rop) override;
   bool alpha_blend(const Rect& dest, MemoryContext& source, const Rect& source_rect,
                    std::uint8_t constant_alpha) override;
+
+  // The picture stretched onto `dest` inside a clip path around its opaque
+  // pixels, as SaveDC, the path, SelectClipPath, StretchDIBits and
+  // RestoreDC; nothing when no pixel is opaque.
+  void cutout(const Rect& dest, const CutoutPicture& picture);
 
   // The complete file: header, records, EOF.
   std::vector<std::uint8_t> finish() const;

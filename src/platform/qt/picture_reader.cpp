@@ -2,6 +2,7 @@
 
 #include <QImageReader>
 
+#include "platform/qt/bmp_picture.h"
 #include "platform/qt/regular_file.h"
 
 namespace orvik::platform::qt {
@@ -10,6 +11,8 @@ std::optional<DecodedPicture> read_picture_fitted(const std::string& path, QSize
   OpenedFile opened;
   if (!open_regular_file(path, opened)) return std::nullopt;
   if (check && !check(opened.file)) return std::nullopt;
+  const auto modify_time = static_cast<long long>(opened.status.st_mtim.tv_sec);
+  if (std::optional<QImage> bmp = read_bmp_fitted(opened, box)) return DecodedPicture{std::move(*bmp), modify_time};
   QImageReader reader(&opened.file);
   reader.setAutoTransform(true);
   const QSize stored = reader.size();
@@ -25,7 +28,7 @@ std::optional<DecodedPicture> read_picture_fitted(const std::string& path, QSize
   }
   QImage image;
   if (!reader.read(&image) || image.isNull()) return std::nullopt;
-  return DecodedPicture{std::move(image), static_cast<long long>(opened.status.st_mtim.tv_sec)};
+  return DecodedPicture{std::move(image), modify_time};
 }
 
 }  // namespace orvik::platform::qt

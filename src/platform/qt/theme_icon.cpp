@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include "platform/emf/cutout_picture.h"
+#include "platform/emf/recorder.h"
 #include "platform/qt/image_dib.h"
 #include "platform/shell_picture.h"
 
@@ -25,22 +27,32 @@ class ThemeIcon final : public ShellIcon {
 
   Size colour_size() const override { return {pixels_.width(), pixels_.height()}; }
 
-  // Drawn as premultiplied pixels with per-pixel alpha, so that a recording
-  // keeps the icon's transparency (an AlphaBlend record).
+  // A recording gets the icon as a cut-out, which every reader of the file
+  // draws with the icon's transparent parts left out; anything else gets a
+  // blend of its premultiplied pixels.
   bool draw(DrawingContext& dc, const Rect& dest) override {
+    const Size own = colour_size();
+    const Rect place = dest.width() == 0 || dest.height() == 0
+                           ? Rect{dest.left, dest.top, dest.left + own.width, dest.top + own.height}
+                           : dest;
+    if (auto* recorder = dynamic_cast<emf::Recorder*>(&dc)) {
+      const emf::CutoutPicture cutout = emf::make_cutout({reinterpret_cast<const std::uint32_t*>(pixels_.constBits()),
+                                                          static_cast<std::size_t>(own.width) * own.height},
+                                                         own);
+      if (cutout.info.empty()) return false;
+      recorder->cutout(place, cutout);
+      return true;
+    }
     const std::unique_ptr<DibSection> dib = qt::dib_from_image(pixels_);
     const std::unique_ptr<MemoryContext> memory = create_memory_context();
     if (!dib || !memory) return false;
     const SelectedObject selected(*memory, *dib);
     if (!selected.ok()) return false;
-    const Size own = colour_size();
-    const Rect place = dest.width() == 0 || dest.height() == 0
-                           ? Rect{dest.left, dest.top, dest.left + own.width, dest.top + own.height}
-                           : dest;
     return dc.alpha_blend(place, *memory, {0, 0, own.width, own.height}, 255);
   }
 
  private:
+  // ARGB32_Premultiplied: rows of width × 4 bytes with no padding.
   const QImage pixels_;
 };
 

@@ -1,8 +1,8 @@
 // An item's icon behind the seam, owning its handle. Drawn with DrawIconEx,
 // except into a metafile recording: there Wine's DrawIconEx answers TRUE
-// but records nothing, so the icon goes in as its premultiplied pixels
-// through AlphaBlend, which GDI records and plays with the transparency
-// intact (on Windows as well).
+// but records nothing, so the icon goes in as a clip path around its
+// opaque pixels and one opaque bitmap, which GDI, LibreOffice and Inkscape
+// all play with the transparent parts left out (on Windows as well).
 #pragma once
 
 #include <windows.h>

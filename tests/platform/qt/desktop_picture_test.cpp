@@ -14,6 +14,7 @@
 #include <QImageWriter>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -185,12 +186,10 @@ enum class Outcome { Picture, Icon, Nothing };
 Outcome outcome_of(const std::string& thumb, bool rendered) {
   if (!rendered) return testing::present(thumb) ? Outcome::Picture : Outcome::Nothing;  // a file would be wrong
   const std::vector<std::uint32_t> types = testing::record_types(testing::metafile_bytes(thumb));
-  if (testing::count_of(types, 0) != 0) return Outcome::Picture;
-  if (testing::count_of(types, emf::kAlphaBlend) == 1 && testing::count_of(types, emf::kStretchDIBits) == 0)
-    return Outcome::Icon;
-  if (testing::count_of(types, emf::kStretchDIBits) == 1 && testing::count_of(types, emf::kAlphaBlend) == 0)
-    return Outcome::Picture;
-  return Outcome::Nothing;
+  if (testing::count_of(types, 0) != 0 || testing::count_of(types, emf::kAlphaBlend) != 0) return Outcome::Picture;
+  if (testing::count_of(types, emf::kStretchDIBits) != 1) return Outcome::Nothing;
+  // An icon is cut out of its transparent ground by a clip path.
+  return testing::count_of(types, emf::kSelectClipPath) == 1 ? Outcome::Icon : Outcome::Picture;
 }
 
 // A PNG signature and a valid header chunk claiming the size, and nothing
@@ -295,22 +294,36 @@ TEST_F(DesktopPictureTest, AnIconKeepsItsPixelsAndItsTransparency) {
   const std::string thumb = folder.at("notes.emf");
   ASSERT_TRUE(RenderThumbnail(folder.write_file("notes.txt", "plain words\n"), thumb));
   const std::vector<std::uint32_t> types = testing::record_types(testing::metafile_bytes(thumb));
-  EXPECT_EQ(testing::count_of(types, emf::kAlphaBlend), 1u);
+  // One bitmap inside one clip path, which every reader of the file draws.
+  EXPECT_EQ(testing::count_of(types, emf::kStretchDIBits), 1u);
+  EXPECT_EQ(testing::count_of(types, emf::kSelectClipPath), 1u);
+  EXPECT_EQ(testing::count_of(types, emf::kAlphaBlend), 0u);
   const testing::PlayedThumbnail played(thumb, 0x80);
   ASSERT_TRUE(played.played);
   EXPECT_EQ(*played.area, (Rect{0, 0, 512, 512}));
-  // The theme's own picture laid over the same grey by hand.
-  int transparent = 0;
-  for (int y = 8; y < 512; y += 24)
-    for (int x = 8; x < 512; x += 24) {
-      const QColor c = source.pixelColor(x, y);
-      const double a = c.alphaF();
-      const auto over = [&](int channel) { return static_cast<std::uint32_t>(channel * a + 128 * (1 - a) + 0.5); };
-      const platform::Colour expected = platform::rgb(over(c.red()), over(c.green()), over(c.blue()));
-      EXPECT_TRUE(testing::colours_near(played.surface.at(x, y), expected, 4)) << x << "," << y;
-      transparent += c.alpha() == 0;
+  // The theme's own picture cut out of the same grey by hand: its pixels
+  // at least half opaque in their own colours, the others grey. The frame
+  // that ends at the last pixel plays a little larger, so a pixel may show
+  // its neighbour.
+  const auto cut_out = [&](int x, int y) {
+    const QColor c = source.pixelColor(std::clamp(x, 0, 511), std::clamp(y, 0, 511));
+    return c.alpha() >= 128 ? platform::rgb(c.red(), c.green(), c.blue()) : platform::Colour{0x808080};
+  };
+  int transparent = 0, soft = 0;
+  for (int y = 8; y < 512; y += 6)
+    for (int x = 8; x < 512; x += 6) {
+      const platform::Colour shown = played.surface.at(x, y);
+      bool matched = false;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) matched = matched || testing::colours_near(shown, cut_out(x + dx, y + dy), 4);
+      EXPECT_TRUE(matched) << x << "," << y << ": " << std::hex << shown << " for " << cut_out(x, y);
+      const int alpha = source.pixelColor(x, y).alpha();
+      transparent += alpha == 0;
+      soft += alpha > 0 && alpha < 255;
     }
-  EXPECT_GT(transparent, 20);  // the samples do cross the icon's clear parts
+  // The samples do cross the icon's clear parts and its soft edges.
+  EXPECT_GT(transparent, 20);
+  EXPECT_GT(soft, 5);
 }
 
 TEST_F(DesktopPictureTest, DesktopThumbnailersRunAsProgramsWithATimeLimit) {

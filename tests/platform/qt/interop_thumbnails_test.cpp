@@ -13,7 +13,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "support/environment_scope.h"
@@ -32,12 +34,13 @@ using platform::Rect;
 // the source picture itself.
 struct Item {
   const char* name;
-  enum class Kind { Jpeg, Png, TextFile, Folder } kind;
+  enum class Kind { Jpeg, Png, Bmp, TextFile, Folder } kind;
   std::int32_t width = 0, height = 0;
 };
 constexpr Item kItems[] = {
     {"wide_photo", Item::Kind::Jpeg, 1024, 512},
     {"tall_drawing", Item::Kind::Png, 256, 512},
+    {"wide_scan", Item::Kind::Bmp, 1500, 1000},
     {"notes", Item::Kind::TextFile},
     {"folder", Item::Kind::Folder},
 };
@@ -52,6 +55,8 @@ std::string item_path(const testing::TempFolder& folder, const Item& item) {
     case Item::Kind::Png:
       EXPECT_TRUE(picture.save(QString::fromStdString(base + ".png"), "png"));
       return base + ".png";
+    case Item::Kind::Bmp:
+      return folder.write_file(std::string(item.name) + ".bmp", testing::quadrant_bmp(item.width, item.height));
     case Item::Kind::TextFile:
       return folder.write_file(std::string(item.name) + ".txt", "plain words\n");
     case Item::Kind::Folder:
@@ -96,6 +101,27 @@ Colour colour_at(const QImage& image, double fx, double fy) {
   return platform::rgb(qRed(c), qGreen(c), qBlue(c));
 }
 
+// Whether `colour` lies, channel by channel and within a little, between
+// the darkest and the lightest of the reference's colours around the same
+// place (a 32nd of its width about it): what smoothing can make of them.
+bool blend_of_neighbours(Colour colour, const QImage& reference, double fx, double fy) {
+  const int cx = static_cast<int>(fx * reference.width()), cy = static_cast<int>(fy * reference.height());
+  const int reach = std::max(1, reference.width() / 32);
+  int low[3] = {255, 255, 255}, high[3] = {0, 0, 0};
+  for (int y = std::max(0, cy - reach); y <= std::min(reference.height() - 1, cy + reach); ++y)
+    for (int x = std::max(0, cx - reach); x <= std::min(reference.width() - 1, cx + reach); ++x) {
+      const QRgb c = reference.pixel(x, y);
+      const int channels[3] = {qRed(c), qGreen(c), qBlue(c)};
+      for (int i = 0; i < 3; ++i) low[i] = std::min(low[i], channels[i]), high[i] = std::max(high[i], channels[i]);
+    }
+  const int channels[3] = {static_cast<int>(platform::red_of(colour)), static_cast<int>(platform::green_of(colour)),
+                           static_cast<int>(platform::blue_of(colour))};
+  constexpr int kLittle = 24;
+  for (int i = 0; i < 3; ++i)
+    if (channels[i] < low[i] - kLittle || channels[i] > high[i] + kLittle) return false;
+  return true;
+}
+
 const char* folder_from(const char* variable) {
   const char* value = std::getenv(variable);
   return value != nullptr && *value != '\0' ? value : nullptr;
@@ -106,13 +132,8 @@ TEST(InteropThumbnails, WritesThumbnailsOfRealItems) {
   if (out == nullptr) GTEST_SKIP() << "ORVIK_WRITE_INTEROP_THUMBNAILS names no folder";
   testing::TempFolder items;
   const testing::EnvironmentScope cache{{{"XDG_CACHE_HOME", items.at("cache")}}};
-  for (const Item& item : kItems) {
-    const std::string thumb = std::string(out) + "/" + item.name + ".emf";
-    ASSERT_TRUE(RenderThumbnail(item_path(items, item), thumb)) << item.name;
-    const QImage reference = played_on_white(thumb);
-    ASSERT_FALSE(reference.isNull()) << item.name;
-    ASSERT_TRUE(reference.save(QString::fromStdString(std::string(out) + "/" + item.name + ".ours.png")));
-  }
+  for (const Item& item : kItems)
+    ASSERT_TRUE(RenderThumbnail(item_path(items, item), std::string(out) + "/" + item.name + ".emf")) << item.name;
 }
 
 TEST(InteropThumbnails, OtherProgramsShowTheItemsPictures) {
@@ -121,12 +142,19 @@ TEST(InteropThumbnails, OtherProgramsShowTheItemsPictures) {
   const QDir folder(QString::fromLocal8Bit(in));
   const QStringList programs = folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
   ASSERT_FALSE(programs.isEmpty()) << "no converted pictures in " << in;
+  // The Linux build's thumbnails, and the Windows build's when it wrote any.
+  const QStringList thumbnails = folder.entryList({QStringLiteral("*.emf")}, QDir::Files);
+  ASSERT_GE(thumbnails.size(), static_cast<qsizetype>(std::size(kItems)));
   for (const QString& program : programs) {
-    for (const Item& item : kItems) {
-      const std::string what = program.toStdString() + ", " + item.name;
-      const QImage reference(folder.filePath(QString(item.name) + ".ours.png"));
+    for (const QString& thumbnail : thumbnails) {
+      const QString name = thumbnail.chopped(4);
+      const std::string what = program.toStdString() + ", " + name.toStdString();
+      const auto known = std::find_if(std::begin(kItems), std::end(kItems),
+                                      [&](const Item& i) { return name == QLatin1String(i.name); });
+      const Item item = known != std::end(kItems) ? *known : Item{"", Item::Kind::TextFile};
+      const QImage reference = played_on_white(folder.filePath(thumbnail).toStdString());
       ASSERT_FALSE(reference.isNull()) << what;
-      const QString base = folder.filePath(program + "/" + item.name);
+      const QString base = folder.filePath(program + "/" + name);
       const QImage converted = QFile::exists(base + ".png") ? QImage(base + ".png") : QImage(base + ".bmp");
       ASSERT_FALSE(converted.isNull()) << what << ": no picture";
       const QImage shown = shown_picture(converted, reference.size());
@@ -143,13 +171,14 @@ TEST(InteropThumbnails, OtherProgramsShowTheItemsPictures) {
         EXPECT_TRUE(testing::colours_near(colour_at(shown, 0.75, 0.75), testing::kBottomRight, 24)) << what;
       }
       // Everywhere on a grid, the same colours as our player, with room
-      // for another hand's smoothing along the icon's edges.
+      // for another hand's smoothing: a program that smooths an enlarged
+      // icon blends the colours of neighbouring icon pixels.
       int differing = 0;
       constexpr int kGrid = 24;
       for (int gy = 0; gy < kGrid; ++gy)
         for (int gx = 0; gx < kGrid; ++gx) {
           const double fx = (gx + 0.5) / kGrid, fy = (gy + 0.5) / kGrid;
-          differing += testing::colours_near(colour_at(shown, fx, fy), colour_at(reference, fx, fy), 40) ? 0 : 1;
+          differing += blend_of_neighbours(colour_at(shown, fx, fy), reference, fx, fy) ? 0 : 1;
         }
       EXPECT_LE(differing, kGrid * kGrid / 25) << what << ": grid points unlike our player's";
     }

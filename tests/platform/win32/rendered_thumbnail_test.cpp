@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "files/path_primitives.h"
@@ -82,7 +83,7 @@ TEST_F(RenderedThumbnail, RealItemsBecomeWholeMetafilesOfTheirShellIcons) {
     EXPECT_FALSE(path_exists(PartialThumbnailName(thumb).c_str())) << c.what;
 
     // A complete file: header, records that walk to the end, and the icon
-    // recorded once as a blend of its own pixels.
+    // recorded once, as one bitmap inside one clip path.
     const std::vector<std::uint8_t> bytes = orvik::testing::metafile_bytes(thumb);
     const std::optional<emf::Header> header = emf::read_header(bytes);
     ASSERT_TRUE(header) << c.what;
@@ -91,7 +92,9 @@ TEST_F(RenderedThumbnail, RealItemsBecomeWholeMetafilesOfTheirShellIcons) {
     ASSERT_FALSE(types.empty()) << c.what;
     EXPECT_EQ(types.back(), emf::kEof) << c.what;
     EXPECT_EQ(header->records, types.size()) << c.what;
-    EXPECT_EQ(orvik::testing::count_of(types, emf::kAlphaBlend), 1u) << c.what;
+    EXPECT_EQ(orvik::testing::count_of(types, emf::kStretchDIBits), 1u) << c.what;
+    EXPECT_EQ(orvik::testing::count_of(types, emf::kSelectClipPath), 1u) << c.what;
+    EXPECT_EQ(orvik::testing::count_of(types, emf::kAlphaBlend), 0u) << c.what;
 
     // The shell's icon is square, so the fitting rule stretches it over
     // the whole box.
@@ -101,13 +104,20 @@ TEST_F(RenderedThumbnail, RealItemsBecomeWholeMetafilesOfTheirShellIcons) {
     ASSERT_GT(icon_size.width, 0) << c.what;
     ASSERT_EQ(icon_size.width, icon_size.height) << c.what;
 
+    // GDI's own drawing of the icon over both grounds; where it blends a
+    // soft edge, the recording's cut-out may show either.
+    Surface on_grey(512, 512, 24, kGrey), on_dark(512, 512, 24, kDark);
+    ASSERT_TRUE(draw_directly(icon.get(), on_grey) && draw_directly(icon.get(), on_dark)) << c.what;
+    const orvik::testing::Firmness firmness =
+        orvik::testing::firm_pixels(on_grey, rgb(kGrey, kGrey, kGrey), on_dark, rgb(kDark, kDark, kDark), 2);
+    EXPECT_LT(firmness.soft, 512 * 512 / 4) << c.what;
     for (const std::uint8_t background : {kGrey, kDark}) {
       const orvik::testing::PlayedThumbnail played(thumb, background);
       ASSERT_TRUE(played.played) << c.what;
       EXPECT_EQ(*played.area, kBox) << c.what;
-      Surface expected(512, 512, 24, background);
-      ASSERT_TRUE(draw_directly(icon.get(), expected)) << c.what;
-      EXPECT_EQ(orvik::testing::unmatched_pixels(expected, played.surface, 8, 1), 0) << c.what << " on " << +background;
+      const Surface& expected = background == kGrey ? on_grey : on_dark;
+      EXPECT_EQ(orvik::testing::unmatched_firm_pixels(expected, played.surface, firmness, 8, 1), 0)
+          << c.what << " on " << +background;
       const Colour ground = rgb(background, background, background);
       const std::int32_t shown = played.surface.count_of(ground, 2);
       // Some of the box is icon, some of it is the icon's clear parts.
@@ -142,6 +152,22 @@ TEST_F(RenderedThumbnail, ThisProgramsIconLandsStretchedSixteenTimes) {
     const Colour at = played.surface.at(s.icon_x * 16 + 8, s.icon_y * 16 + 8);
     EXPECT_TRUE(orvik::testing::colours_near(at, s.colour, 8)) << s.what << ": " << std::hex << at;
   }
+}
+
+// Thumbnails of real items rendered by this build, for the programs that
+// scripts/check-interop.sh holds them against: ORVIK_WRITE_INTEROP_THUMBNAILS
+// =<folder> writes <folder>/windows_<item>.emf. Skipped without the variable.
+TEST(GdiRendersThumbnailsForOthers, WritesThumbnailsOfRealItems) {
+  const char* out = std::getenv("ORVIK_WRITE_INTEROP_THUMBNAILS");
+  if (out == nullptr || *out == '\0') GTEST_SKIP() << "ORVIK_WRITE_INTEROP_THUMBNAILS names no folder";
+  orvik::testing::TempFolder items;
+  const std::pair<const char*, std::string> cases[] = {
+      {"program", this_program()},
+      {"notes", items.write_file("notes.txt", "plain words\r\n")},
+      {"folder", items.make_folder("pictures")},
+  };
+  for (const auto& [name, item] : cases)
+    EXPECT_TRUE(RenderThumbnail(item, std::string(out) + "\\windows_" + name + ".emf")) << name;
 }
 
 // Files written elsewhere (the Linux build's thumbnails, by

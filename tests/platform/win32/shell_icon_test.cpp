@@ -20,6 +20,7 @@
 #include "support/emf_scenes.h"
 #include "support/surface_pixels.h"
 #include "support/temp_folder.h"
+#include "thumbs/thumbnail_checks.h"
 
 namespace orvik::platform::win32 {
 namespace {
@@ -60,12 +61,12 @@ HICON make_icon(const GdiObject& colour, const GdiObject& mask) {
   return ::CreateIconIndirect(&info);
 }
 
-// A red square on a transparent ground, with a half-transparent blue band
-// along the top.
+// A red square on a transparent ground, with a blue band along the top
+// that is half transparent, and a fainter one below it.
 HICON alpha_icon() {
   const GdiObject colour = colour_bitmap([](int x, int y) -> std::uint32_t {
     if (inside_square(x, y)) return 0xFFFF0000;
-    return y < 4 ? 0x800000FF : 0;
+    return y < 4 ? 0x800000FF : y < 6 ? 0x7F0000FF : 0;
   });
   return make_icon(colour, mask_bitmap(kIconSide, [](int, int) { return false; }));
 }
@@ -124,16 +125,22 @@ bool record_and_play(const std::string& path, const std::function<bool(DrawingCo
   return metafile && metafile->play(target.dc(), {0, 0, kBox, kBox});
 }
 
+constexpr std::uint32_t kEmrStretchDIBits = 81;
+constexpr std::uint32_t kEmrSelectClipPath = 67;
 constexpr std::uint32_t kEmrAlphaBlend = 114;
 
 TEST(ShellIcon, FixtureIconsKeepTheirColoursAndTheirTransparency) {
-  // A pixel of the icon, where it lands once enlarged into kPlace.
+  // A pixel of the icon, where it lands once enlarged into kPlace: as
+  // DrawIconEx blends it, and as a recording cuts it out (a pixel at least
+  // half opaque in its own colour, a fainter one not at all).
   struct Sample {
     int x, y;
-    Colour expected;
+    Colour drawn, played;
   };
   // Half-transparent blue over the background, premultiplied as GDI blends.
   const Colour band = rgb(40 * 127 / 255, 160 * 127 / 255, 128 + 90 * 127 / 255);
+  const Colour faint = rgb(40 * 128 / 255, 160 * 128 / 255, 127 + 90 * 128 / 255);
+  const Colour red = rgb(255, 0, 0), green = rgb(0, 255, 0), white = rgb(255, 255, 255);
   struct Case {
     const char* what;
     HICON (*make)();
@@ -141,9 +148,17 @@ TEST(ShellIcon, FixtureIconsKeepTheirColoursAndTheirTransparency) {
   } const cases[] = {
       {"with alpha",
        alpha_icon,
-       {{16, 16, rgb(255, 0, 0)}, {2, 20, kBackground}, {16, 1, band}, {30, 30, kBackground}}},
-      {"with a mask", masked_icon, {{16, 16, rgb(0, 255, 0)}, {2, 20, kBackground}, {30, 30, kBackground}}},
-      {"monochrome", monochrome_icon, {{16, 16, rgb(255, 255, 255)}, {2, 20, kBackground}, {30, 30, kBackground}}},
+       {{16, 16, red, red},
+        {2, 20, kBackground, kBackground},
+        {16, 1, band, rgb(0, 0, 255)},
+        {16, 5, faint, kBackground},
+        {30, 30, kBackground, kBackground}}},
+      {"with a mask",
+       masked_icon,
+       {{16, 16, green, green}, {2, 20, kBackground, kBackground}, {30, 30, kBackground, kBackground}}},
+      {"monochrome",
+       monochrome_icon,
+       {{16, 16, white, white}, {2, 20, kBackground, kBackground}, {30, 30, kBackground, kBackground}}},
   };
   orvik::testing::TempFolder tmp;
   for (const Case& c : cases) {
@@ -155,12 +170,15 @@ TEST(ShellIcon, FixtureIconsKeepTheirColoursAndTheirTransparency) {
     ASSERT_TRUE(draw(direct.dc())) << c.what;
     ASSERT_TRUE(record_and_play(path, draw, played)) << c.what;
     const std::vector<std::uint32_t> types = record_types(file_bytes(path));
-    // The icon goes in once, as one blend of its own pixels.
-    EXPECT_EQ(std::count(types.begin(), types.end(), kEmrAlphaBlend), 1) << c.what;
+    // The icon goes in once, as one bitmap inside one clip path.
+    EXPECT_EQ(std::count(types.begin(), types.end(), kEmrStretchDIBits), 1) << c.what;
+    EXPECT_EQ(std::count(types.begin(), types.end(), kEmrSelectClipPath), 1) << c.what;
+    EXPECT_EQ(std::count(types.begin(), types.end(), kEmrAlphaBlend), 0) << c.what;
     for (const auto& [surface, how] : {std::pair<Surface*, const char*>{&direct, "drawn"}, {&played, "played"}}) {
       for (const Sample& s : c.samples) {
         const int x = kPlace.left + 4 * s.x + 2, y = kPlace.top + 4 * s.y + 2;
-        EXPECT_TRUE(orvik::testing::colours_near(surface->at(x, y), s.expected, 3))
+        const Colour expected = surface == &direct ? s.drawn : s.played;
+        EXPECT_TRUE(orvik::testing::colours_near(surface->at(x, y), expected, 3))
             << c.what << ", " << how << ", icon pixel " << s.x << "," << s.y << ": " << std::hex << surface->at(x, y);
       }
       EXPECT_EQ(surface->at(4, 4), kBackground) << c.what << ", " << how;
@@ -205,15 +223,20 @@ TEST(ShellIcon, TheShellGivesThisProgramItsOwnIconAndARecordingKeepsIt) {
   } const cases[] = {{"own size", {20, 20, 20, 20}}, {"enlarged", {8, 8, 8 + 4 * size.width, 8 + 4 * size.height}}};
   orvik::testing::TempFolder tmp;
   for (const Case& c : cases) {
+    // GDI's own drawing over the background and over black; where it
+    // blends a soft edge, the recording's cut-out may show either.
     Background expected;
-    ASSERT_TRUE(::DrawIconEx(handle_of(expected), c.place.left, c.place.top, own.get(), c.place.width(),
-                             c.place.height(), 0, nullptr, DI_NORMAL))
-        << c.what;
+    Surface on_black(kBox, kBox);
+    for (Surface* ground : {static_cast<Surface*>(&expected), &on_black})
+      ASSERT_TRUE(::DrawIconEx(handle_of(*ground), c.place.left, c.place.top, own.get(), c.place.width(),
+                               c.place.height(), 0, nullptr, DI_NORMAL))
+          << c.what;
+    const orvik::testing::Firmness firmness = orvik::testing::firm_pixels(expected, kBackground, on_black, 0, 2);
     Background played;
     ASSERT_TRUE(record_and_play(
         tmp.at(std::string(c.what) + ".emf"), [&](DrawingContext& dc) { return icon->draw(dc, c.place); }, played))
         << c.what;
-    EXPECT_EQ(orvik::testing::unmatched_pixels(expected, played, 8, 1), 0) << c.what;
+    EXPECT_EQ(orvik::testing::unmatched_firm_pixels(expected, played, firmness, 8, 1), 0) << c.what;
     // The icon is there, and its transparent corner shows the background.
     EXPECT_LT(played.count_of(kBackground, 8), kBox * kBox - size.width * size.height / 2) << c.what;
     EXPECT_EQ(played.at(c.place.left, c.place.top), kBackground) << c.what;
