@@ -42,19 +42,24 @@ within 30 test "$(window_origin "$manager")" = "0 340" || fail "the file manager
 read -r m_width m_height < <(window_size "$manager")
 sleep 1
 
-# Select every file; the rows that change colour are the selected files.
-xdotool windowfocus "$manager"
-click_at 400 $((340 + m_height - 120))
-import -window root "$work/unselected.png"
-xdotool key ctrl+a
-sleep 0.5
-import -window root "$work/selected.png"
-band=$(convert "$work/unselected.png" "$work/selected.png" -compose difference -composite \
-  -crop 1x$((m_height - 60))+320+340 +repage -threshold 0 -format '%@' info: 2>/dev/null)
-band_top=$(echo "$band" | sed -E 's/^[0-9]+x[0-9]+\+[0-9]+\+([0-9]+)$/\1/')
-[[ "$band_top" =~ ^[0-9]+$ ]] || fail "no selected files seen in the file manager ($band)"
-press_y=$((340 + band_top + 8))
+# Selects every file the file manager shows and sets press_y to a screen
+# line of the first selected row: the rows that change colour.
+select_all_files() {
+  xdotool windowfocus "$manager"
+  click_at 400 $((340 + m_height - 120))
+  import -window root "$work/unselected.png"
+  xdotool key ctrl+a
+  sleep 0.5
+  import -window root "$work/selected.png"
+  local band band_top
+  band=$(convert "$work/unselected.png" "$work/selected.png" -compose difference -composite \
+    -crop 1x$((m_height - 60))+320+340 +repage -threshold 0 -format '%@' info: 2>/dev/null)
+  band_top=$(echo "$band" | sed -E 's/^[0-9]+x[0-9]+\+[0-9]+\+([0-9]+)$/\1/')
+  [[ "$band_top" =~ ^[0-9]+$ ]] || fail "no selected files seen in the file manager ($band)"
+  press_y=$((340 + band_top + 8))
+}
 
+select_all_files
 drag_mouse 320 "$press_y" $(((o_left + o_right) / 2)) $(((o_top + o_bottom) / 2))
 wait_for_rows "$orvik_window" 3
 shown=$(shown_paths "$orvik_window" | sort)
@@ -99,4 +104,20 @@ done
 [ "$copied" -eq 3 ] || fail "copied $copied files, not 3"
 copies=$(ls "$into" | sort)
 [ "$copies" = "$(printf '%s\n' f1.txt "f 2.txt" 表.txt | sort)" ] || fail "the folder holds '$copies'"
+echo "Orvik's rows dragged into the file manager were copied there"
+
+# What else a file manager hands over: a folder, a link to nothing, a FIFO.
+odd=$work/odd
+mkdir -p "$odd/sub"
+ln -s "$odd/nowhere" "$odd/dangling"
+mkfifo "$odd/fifo"
+pcmanfm "$odd" >>"$work/pcmanfm.log" 2>&1
+within 100 window_of "$manager_pid" '^odd$' || fail "the file manager did not open the odd folder"
+sleep 1
+select_all_files
+drag_mouse 320 "$press_y" $(((o_left + o_right) / 2)) $(((o_top + o_bottom) / 2))
+wait_for_rows "$orvik_window" 3
+shown=$(shown_paths "$orvik_window" | sed 's|/$||' | sort)
+expected=$(printf '%s\n' "$odd/sub" "$odd/dangling" "$odd/fifo" | sort)
+[ "$shown" = "$expected" ] || fail "Orvik shows rows '$shown' for the odd entries '$expected'"
 echo "PASS: drags both ways between Orvik and the file manager"
