@@ -11,6 +11,7 @@ if [ ! -d "$folder" ] || [ "$(ls -f "$folder" | wc -l)" -ne 100002 ]; then
 fi
 "$root/build/linux/bench/path_strings_bench"
 "$root/build/linux/bench/label_elision_bench"
+"$root/build/linux/bench/uri_list_bench"
 echo "== ls -f on the same folder (5 runs, ms each)"
 for _ in 1 2 3 4 5; do
   start=$(date +%s%N); ls -f "$folder" >/dev/null; end=$(date +%s%N)
@@ -23,3 +24,4 @@ echo "== thumbnail making (libvips-tools gives vipsthumbnail; install it for thi
 for mode in ours qt; do
   "$root/build/linux/bench/thumbnail_render_bench" --peak "$mode" "${TMPDIR:-/tmp}/orvik-bench-thumbnails/photo.jpg"
 done
+QT_QPA_PLATFORM=offscreen "$root/build/linux/bench/drop_answer_timing"

@@ -78,6 +78,12 @@ void ListView::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) press_at_ = event->position().toPoint();
 }
 
+// The second press of a double click can start a drag too.
+void ListView::mouseDoubleClickEvent(QMouseEvent* event) {
+  QListView::mouseDoubleClickEvent(event);
+  if (event->button() == Qt::LeftButton) press_at_ = event->position().toPoint();
+}
+
 void ListView::mouseReleaseEvent(QMouseEvent* event) {
   QListView::mouseReleaseEvent(event);
   if (event->button() == Qt::LeftButton) press_at_.reset();
