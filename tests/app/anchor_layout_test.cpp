@@ -32,13 +32,7 @@ constexpr int kProbeId = platform::kIdCancel;
 const platform::Rect kProbeStart{10, 30, 110, 80};
 
 // Runs the main dialog, calls `inspect` once it shows, then closes it.
-void run_dialog(MainDialog& dialog, const std::function<void()>& inspect) {
-  testing::when_shown([&] {
-    inspect();
-    dialog.EndDialog(platform::kIdCancel);
-  });
-  dialog.DoModal();
-}
+using testing::run_dialog;
 
 // Anchors a control of the dialog, put back at the same place before each
 // case, and compares with the client area.

@@ -19,13 +19,7 @@
 namespace orvik {
 namespace {
 
-void run_dialog(MainDialog& dialog, const std::function<void()>& inspect) {
-  testing::when_shown([&] {
-    inspect();
-    dialog.EndDialog(platform::kIdCancel);
-  });
-  dialog.DoModal();
-}
+using testing::run_dialog;
 
 // A metafile begins with its header record, whose signature is " EMF".
 bool is_metafile(const std::string& path) {

@@ -14,6 +14,15 @@ namespace orvik::testing {
 // Runs `action` once, from inside the next modal loop.
 void when_shown(std::function<void()> action);
 
+// Shows the dialog modally, runs `inspect` once it is up, then cancels it.
+inline void run_dialog(platform::Dialog& dialog, const std::function<void()>& inspect) {
+  when_shown([&] {
+    inspect();
+    dialog.EndDialog(platform::kIdCancel);
+  });
+  dialog.DoModal();
+}
+
 enum class Key { kEnter, kEscape };
 // Sends the key to the control that has the focus in the active dialog.
 void press_key(Key key);

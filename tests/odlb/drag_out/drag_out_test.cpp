@@ -18,13 +18,7 @@ using Drags = std::vector<FileList>;
 
 constexpr std::uint32_t kChildVisible = 0x40000000 | 0x10000000;  // WS_CHILD, WS_VISIBLE
 
-void run_dialog(MainDialog& dialog, const std::function<void()>& inspect) {
-  testing::when_shown([&] {
-    inspect();
-    dialog.EndDialog(platform::kIdCancel);
-  });
-  dialog.DoModal();
-}
+using testing::run_dialog;
 
 TEST(DragOut, MovesWithTheButtonDownDragTheSelectedRowsPath) {
   const struct {

@@ -19,13 +19,7 @@ ORVIK_SUITE_USES_PRIVATE_CACHE();
 namespace orvik {
 namespace {
 
-void run_dialog(MainDialog& dialog, const std::function<void()>& inspect) {
-  testing::when_shown([&] {
-    inspect();
-    dialog.EndDialog(platform::kIdCancel);
-  });
-  dialog.DoModal();
-}
+using testing::run_dialog;
 
 void expect_rows(ODLB_DropItemListBox& list, const FileList& dropped) {
   EXPECT_EQ(list.Paths, dropped);

@@ -26,13 +26,7 @@ ORVIK_SUITE_USES_PRIVATE_CACHE();
 namespace orvik {
 namespace {
 
-void run_dialog(MainDialog& dialog, const std::function<void()>& inspect) {
-  testing::when_shown([&] {
-    inspect();
-    dialog.EndDialog(platform::kIdCancel);
-  });
-  dialog.DoModal();
-}
+using testing::run_dialog;
 
 platform::qt::ListView* view_of(MainDialog& dialog, int id) {
   return qobject_cast<platform::qt::ListView*>(static_cast<QWidget*>(dialog.GetDlgItem(id)));
