@@ -1,11 +1,13 @@
 // The main dialog's start in the folder this program lies in, like orvik's
 // own: how long the initialisation spent on thumbnails (lookups and
-// renderings, timed around each call), and how long both deferred passes
-// take over the rows as the initialisation left them, run once more on
-// both lists once the dialog is shown. On a second start over cached
-// thumbnails that is the passes' whole work.
+// renderings, timed around each call; the window is shown as soon as it
+// ends, so the background completion that follows is not counted), and how
+// long both deferred passes take over the rows as the initialisation left
+// them, run once more on both lists once the dialog is shown. On a second
+// start over cached thumbnails that is the passes' whole work.
 //   startup_passes_timing               prints the figures
 //   startup_passes_timing --fill-cache  renders every row's thumbnail first
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -34,13 +36,26 @@ struct Spent {
 };
 
 template <typename Work>
-auto timed(Spent& spent, Work work) {
+auto timed(const std::atomic<bool>& counting, Spent& spent, Work work) {
+  if (!counting) return work();
   const auto start = Clock::now();
   auto answer = work();
   spent.ms += ms_between(start, Clock::now());
   ++spent.calls;
   return answer;
 }
+
+// Counts only while the dialog initialises, which is all on this thread.
+class InitialisationTimedDialog : public orvik::MainDialog {
+ public:
+  bool OnInitDialog() override {
+    initialising = true;
+    const bool answer = MainDialog::OnInitDialog();
+    initialising = false;
+    return answer;
+  }
+  std::atomic<bool> initialising{false};
+};
 
 template <typename List>
 int rows_without_thumbnail(List& list) {
@@ -57,12 +72,14 @@ int main(int argc, char** argv) {
   const orvik::platform::ToolkitSession session;
   Spent lookups;
   Spent renders;
+  InitialisationTimedDialog dialog;
   orvik::SetThumbServicesForTests(
-      [&](const std::string& item) { return timed(lookups, [&] { return orvik::ThumbPathFor(item); }); },
+      [&](const std::string& item) {
+        return timed(dialog.initialising, lookups, [&] { return orvik::ThumbPathFor(item); });
+      },
       [&](const std::string& item, const std::string& thumb) {
-        return timed(renders, [&] { return orvik::RenderThumbnail(item, thumb); });
+        return timed(dialog.initialising, renders, [&] { return orvik::RenderThumbnail(item, thumb); });
       });
-  orvik::MainDialog dialog;
   const auto start = Clock::now();
   orvik::testing::when_shown([&] {
     const auto shown = Clock::now();
@@ -70,7 +87,8 @@ int main(int argc, char** argv) {
                 dialog.ItemList().RowCount(), ms_between(start, shown), lookups.ms + renders.ms, lookups.calls,
                 lookups.ms, renders.calls, renders.ms);
     if (fill_cache) {
-      while (rows_without_thumbnail(dialog.ItemList()) > 0 && renders.calls < 10 * dialog.ItemList().RowCount() + 10) {
+      const int rows = dialog.ItemList().RowCount();
+      for (int pass = 0; rows_without_thumbnail(dialog.ItemList()) > 0 && pass < rows + 10; ++pass) {
         orvik::SetODLB_D_I(dialog.ItemList());
       }
       std::printf("rows still without a thumbnail: %d\n", rows_without_thumbnail(dialog.ItemList()));

@@ -14,13 +14,29 @@
 # passes over the rows as a start leaves them.
 # Then a folder of 1,000 pictures whose thumbnails are all cached: both
 # deferred passes of a second start (aim: under 100 ms).
-# RUNS (default 3) runs per figure, the median is quoted.
+# RUNS (default 3) runs per figure, the median is quoted. ONLY=wine measures
+# the Wine half alone (the Linux build then gives just the window watcher),
+# ENTRIES="1000 ..." the folder sizes.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${RUNS:-3}
+only=${ONLY:-}
+sizes=${ENTRIES:-1000 10000 100000}
+case "$only" in
+  '' | wine) ;;
+  *) echo "ONLY is empty or wine, not: $only" >&2; exit 2 ;;
+esac
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh" linux >/dev/null
-"$root/scripts/build.sh" windows >/dev/null
+if [ "$only" = wine ]; then
+  cmake -S "$root" -B "$root/build/linux" -G "Unix Makefiles" >/dev/null
+  cmake --build "$root/build/linux" -j "$(nproc)" --target startup_window_watch >/dev/null
+  cmake -S "$root" -B "$root/build/windows" -G "Unix Makefiles" \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
+  cmake --build "$root/build/windows" -j "$(nproc)" --target orvik startup_passes_timing win32_list_floor >/dev/null
+else
+  "$root/scripts/build.sh" linux >/dev/null
+  "$root/scripts/build.sh" windows >/dev/null
+fi
 linux=$root/build/linux
 windows=$root/build/windows
 
@@ -58,12 +74,14 @@ passes_ms() { sed -n 's/^both deferred passes \([0-9.]*\) ms.*/\1/p'; }
 mkdir -p "$work/home" "$work/runtime"
 chmod 700 "$work/runtime"
 
-for entries in 1000 10000 100000; do
+for entries in $sizes; do
   folder="$work/folder-$entries"
   mkdir -p "$folder"
   (cd "$folder" && seq -f 'file_%06g.txt' 1 $((entries - 5)) | xargs touch)
-  cp "$linux/orvik" "$folder/orvik"
-  cp "$linux/bench/startup_passes_timing" "$folder/passes"
+  if [ "$only" != wine ]; then
+    cp "$linux/orvik" "$folder/orvik"
+    cp "$linux/bench/startup_passes_timing" "$folder/passes"
+  fi
   cp "$windows/orvik.exe" "$folder/orvik.exe"
   cp "$windows/bench/startup_passes_timing.exe" "$folder/passes.exe"
   cp "$windows/bench/win32_list_floor.exe" "$folder/floor.exe"
@@ -73,41 +91,46 @@ for entries in 1000 10000 100000; do
   for state in cold warm; do
     ls_ms=() linux_ms=() linux_work=() linux_passes=() wine_ms=() wine_work=() floor_ms=()
     if [ "$state" = warm ]; then
-      linux_env "$warm_cache" "$folder/passes" >/dev/null 2>&1
+      [ "$only" = wine ] || linux_env "$warm_cache" "$folder/passes" >/dev/null 2>&1
       cold_wine
       "$root/scripts/wine-run" "$folder/passes.exe" >/dev/null 2>&1 </dev/null
     fi
     for run in $(seq "$runs"); do
       cache="$warm_cache"
       if [ "$state" = cold ]; then cache="$work/cold-cache-$entries-$run"; mkdir -p "$cache" "$cache-work"; fi
-      ls_ms+=("$(ms_of ls -l "$folder")")
-      linux_ms+=("$(linux_env "$cache" "$linux/bench/startup_window_watch" "test ListBox click" "$folder/orvik" 2>/dev/null | awk '/^shown / { print $2 }')")
-      [ "$state" = cold ] && cache="$cache-work"
-      out=$(linux_env "$cache" "$folder/passes" 2>/dev/null)
-      linux_work+=("$(work_ms <<<"$out")") linux_passes+=("$(passes_ms <<<"$out")")
+      if [ "$only" != wine ]; then
+        ls_ms+=("$(ms_of ls -l "$folder")")
+        linux_ms+=("$(linux_env "$cache" "$linux/bench/startup_window_watch" "test ListBox click" "$folder/orvik" 2>/dev/null | awk '/^shown / { print $2 }')")
+        [ "$state" = cold ] && cache="$cache-work"
+        out=$(linux_env "$cache" "$folder/passes" 2>/dev/null)
+        linux_work+=("$(work_ms <<<"$out")") linux_passes+=("$(passes_ms <<<"$out")")
+      fi
       [ "$state" = cold ] && cold_wine
       wine_ms+=("$(watch "test ListBox click" "$root/scripts/wine-run" "$folder/orvik.exe")")
       [ "$state" = cold ] && cold_wine
       wine_work+=("$("$root/scripts/wine-run" "$folder/passes.exe" 2>/dev/null </dev/null | tr -d '\r' | work_ms)")
       floor_ms+=("$(watch "list floor" "$root/scripts/wine-run" "$folder/floor.exe")")
     done
-    l=$(printf '%s\n' "${ls_ms[@]}" | median)
-    o=$(printf '%s\n' "${linux_ms[@]}" | median)
-    ow=$(printf '%s\n' "${linux_work[@]}" | median)
-    op=$(printf '%s\n' "${linux_passes[@]}" | median)
     w=$(printf '%s\n' "${wine_ms[@]}" | median)
     ww=$(printf '%s\n' "${wine_work[@]}" | median)
     f=$(printf '%s\n' "${floor_ms[@]}" | median)
     echo "== $entries entries, $state cache (median of $runs runs, ms)"
-    echo "   ls -l                          $l"
-    echo "   Linux: dialog shown            $o   of it thumbnail work $ow   beyond it / ls -l: $(awk -v a="$o" -v b="$ow" -v c="$l" 'BEGIN { printf "%.2f", (a - b) / c }')"
-    echo "          deferred passes again   $op"
+    if [ "$only" != wine ]; then
+      l=$(printf '%s\n' "${ls_ms[@]}" | median)
+      o=$(printf '%s\n' "${linux_ms[@]}" | median)
+      ow=$(printf '%s\n' "${linux_work[@]}" | median)
+      op=$(printf '%s\n' "${linux_passes[@]}" | median)
+      echo "   ls -l                          $l"
+      echo "   Linux: dialog shown            $o   of it thumbnail work $ow   beyond it / ls -l: $(awk -v a="$o" -v b="$ow" -v c="$l" 'BEGIN { printf "%.2f", (a - b) / c }')"
+      echo "          deferred passes again   $op"
+    fi
     echo "   Wine:  minimal Win32 program   $f"
     echo "          dialog shown            $w   of it thumbnail work $ww   beyond it / minimal: $(awk -v a="$w" -v b="$ww" -v c="$f" 'BEGIN { printf "%.2f", (a - b) / c }')"
   done
   rm -rf "$folder" "$work"/cold-cache-"$entries"-* "$warm_cache"
 done
 
+[ "$only" = wine ] && exit 0
 pictures="$work/pictures"
 mkdir -p "$pictures"
 for i in $(seq 1000); do cp "$root/samples/sunrise.png" "$pictures/picture_$i.png"; done
