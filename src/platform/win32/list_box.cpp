@@ -9,6 +9,7 @@
 #include "platform/win32/list_messages.h"
 #include "platform/win32/owner_draw.h"
 #include "platform/win32/sorting_list_order.h"
+#include "platform/win32/text_advances.h"
 
 namespace orvik::platform {
 namespace {
@@ -168,10 +169,10 @@ void ListBox::SetRedraw(bool redraw) {
 }
 
 struct ListFontMeasure::Context {
-  explicit Context(HWND list)
-      : dc(list), font(dc.get(), GetWindowFont(list)) {}
+  explicit Context(HWND list) : dc(list), font(dc.get(), GetWindowFont(list)), advances(dc.get()) {}
   win32::ClientDC dc;
   win32::SelectedObject font;
+  win32::TextAdvances advances;
 };
 
 ListFontMeasure::ListFontMeasure(const ListBox& list) {
@@ -191,7 +192,7 @@ SIZE text_extent(HDC dc, const std::string& text) {
 }  // namespace
 
 int ListFontMeasure::TextWidth(const std::string& text) const {
-  return context_ ? text_extent(context_->dc.get(), text).cx : 0;
+  return context_ ? context_->advances.Width(text) : 0;
 }
 
 int ListFontMeasure::TextHeight(const std::string& text) const {
