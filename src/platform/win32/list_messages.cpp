@@ -1,6 +1,5 @@
 #include "platform/win32/list_messages.h"
 
-#include <commctrl.h>
 #include <ole2.h>
 #include <shellapi.h>
 
@@ -15,15 +14,15 @@
 namespace orvik::platform::win32 {
 namespace {
 
-constexpr UINT_PTR kRoutingId = 0x6F72;  // one subclass of ours per control
-// Where the control keeps its Routing while it is subclassed.
-constexpr const char* kRoutingProperty = "orvik.routing";
-
 // What the subclass keeps for its control; owned by the subclass and freed
 // when it is removed.
 struct Routing {
+  WNDPROC control_procedure = nullptr;  // the one the subclass stands in front of
   bool drop_target_registered = false;
   std::deque<AnsiDrop> queued_drops;
+  bool owner_stopped_redraw = false;  // by WM_SETREDRAW of its own
+  bool appending_quietly = false;
+  bool quiet_end_posted = false;
 };
 
 UINT queued_drop_message() {
@@ -31,10 +30,40 @@ UINT queued_drop_message() {
   return message;
 }
 
-LRESULT CALLBACK routed_procedure(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+UINT quiet_end_message() {
+  static const UINT message = ::RegisterWindowMessageA("orvik.quiet-appends-end");
+  return message;
+}
 
+// A list box that redraws updates its scroll bar, and under Wine paints it,
+// for every row added. Rows appended one by one while it redraws are
+// therefore added with redrawing off, and it comes back on (the whole list
+// to be painted afresh) before the control handles any other message, or
+// when this thread next reads its queue, whichever comes first. Nothing can
+// look at the rows in between but the control itself.
+void begin_quiet_appends(HWND control, Routing& routing) {
+  if (routing.appending_quietly || routing.owner_stopped_redraw) return;
+  ::CallWindowProcW(routing.control_procedure, control, WM_SETREDRAW, FALSE, 0);
+  routing.appending_quietly = true;
+  if (!routing.quiet_end_posted) routing.quiet_end_posted = ::PostMessageW(control, quiet_end_message(), 0, 0) != FALSE;
+}
+
+void end_quiet_appends(HWND control, Routing& routing) {
+  if (!routing.appending_quietly) return;
+  routing.appending_quietly = false;
+  ::CallWindowProcW(routing.control_procedure, control, WM_SETREDRAW, TRUE, 0);
+  ::InvalidateRect(control, nullptr, TRUE);
+}
+
+LRESULT CALLBACK routed_procedure(HWND, UINT, WPARAM, LPARAM);
+
+// The subclass is a window procedure of its own with its Routing in the
+// control's user data, which the list box control leaves to its owner.
+// The shell's subclass helpers look their chain up in a window property on
+// every message, and Wine keeps properties in its server: every list
+// message, a fill's thousands of them too, would cost two round trips.
 Routing* routing_of(HWND control) {
-  return control == nullptr ? nullptr : static_cast<Routing*>(::GetPropA(control, kRoutingProperty));
+  return control == nullptr ? nullptr : reinterpret_cast<Routing*>(::GetWindowLongPtrW(control, GWLP_USERDATA));
 }
 
 void deliver(HWND control, const AnsiDrop& drop) {
@@ -49,26 +78,49 @@ void revoke_drop_target(HWND control, Routing& routing) {
   routing.drop_target_registered = false;
 }
 
-void remove_routing(HWND control) {
+bool subclassed_by_us(HWND control) {
+  return reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(control, GWLP_WNDPROC)) == routed_procedure;
+}
+
+// Only the procedure in front can step out of the chain; one put in front
+// of ours later keeps ours, and its Routing, until the window goes.
+void remove_routing(HWND control, bool window_going) {
   Routing* routing = routing_of(control);
   if (routing == nullptr) return;
   revoke_drop_target(control, *routing);
-  ::RemoveWindowSubclass(control, routed_procedure, kRoutingId);
-  ::RemovePropA(control, kRoutingProperty);
+  if (!subclassed_by_us(control) && !window_going) return;
+  if (subclassed_by_us(control)) {
+    ::SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(routing->control_procedure));
+  }
+  ::SetWindowLongPtrW(control, GWLP_USERDATA, 0);
   std::unique_ptr<Routing>{routing}.reset();
 }
 
-LRESULT CALLBACK routed_procedure(HWND control, UINT message, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR data) {
-  auto& routing = *reinterpret_cast<Routing*>(data);
+LRESULT CALLBACK routed_procedure(HWND control, UINT message, WPARAM w, LPARAM l) {
+  Routing* routed = routing_of(control);
+  if (routed == nullptr) return ::DefWindowProcW(control, message, w, l);
+  Routing& routing = *routed;
+  const WNDPROC control_procedure = routing.control_procedure;
+  const auto forward = [&] { return ::CallWindowProcW(control_procedure, control, message, w, l); };
+  if (message == LB_INSERTSTRING && static_cast<int>(w) == -1) {
+    begin_quiet_appends(control, routing);
+    return forward();
+  }
+  end_quiet_appends(control, routing);
+  if (message == quiet_end_message()) {
+    routing.quiet_end_posted = false;
+    return 0;
+  }
+  if (message == WM_SETREDRAW) routing.owner_stopped_redraw = w == FALSE;
   if (message == WM_DROPFILES) {
     const auto drop = reinterpret_cast<HDROP>(w);
     const AnsiDrop names = ansi_file_names(QueryDroppedFiles(drop));
     ::DragFinish(drop);
     deliver(control, names);
-    return ::DefSubclassProc(control, message, w, l);
+    return forward();
   }
   if (message == WM_MOUSEMOVE) {
-    const LRESULT result = ::DefSubclassProc(control, message, w, l);
+    const LRESULT result = forward();
     // Only a press that began on the list (which then holds the capture)
     // drags its rows: under Wine the lists of other programs see the moves
     // of a drag passing over them, button down and all.
@@ -87,9 +139,9 @@ LRESULT CALLBACK routed_procedure(HWND control, UINT message, WPARAM w, LPARAM l
     // A drop target must go while its window is still there.
     revoke_drop_target(control, routing);
   } else if (message == WM_NCDESTROY) {
-    remove_routing(control);
+    remove_routing(control, true);
   }
-  return ::DefSubclassProc(control, message, w, l);
+  return forward();
 }
 
 }  // namespace
@@ -97,9 +149,11 @@ LRESULT CALLBACK routed_procedure(HWND control, UINT message, WPARAM w, LPARAM l
 bool route_list_messages(HWND control) {
   if (control == nullptr || routing_of(control) != nullptr) return control != nullptr;
   auto routing = std::make_unique<Routing>();
-  if (!::SetPropA(control, kRoutingProperty, routing.get())) return false;
-  if (!::SetWindowSubclass(control, routed_procedure, kRoutingId, reinterpret_cast<DWORD_PTR>(routing.get()))) {
-    ::RemovePropA(control, kRoutingProperty);
+  routing->control_procedure = reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(control, GWLP_WNDPROC));
+  if (routing->control_procedure == nullptr) return false;
+  ::SetWindowLongPtrW(control, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(routing.get()));
+  if (::SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(routed_procedure)) == 0) {
+    ::SetWindowLongPtrW(control, GWLP_USERDATA, 0);
     return false;
   }
   static_cast<void>(routing.release());
@@ -107,7 +161,7 @@ bool route_list_messages(HWND control) {
 }
 
 void stop_routing_list_messages(HWND control) {
-  if (control != nullptr && ::IsWindow(control)) remove_routing(control);
+  if (control != nullptr && ::IsWindow(control)) remove_routing(control, false);
 }
 
 bool accept_dropped_files(HWND control) {
