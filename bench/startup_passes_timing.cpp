@@ -10,13 +10,14 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "app/main_dialog.h"
 #include "files/path_primitives.h"
 #include "platform/application.h"
+#include "platform/ui_thread.h"
 #include "support/test_environment.h"
-#include "support/ui_driver.h"
 #include "thumbs/deferred_fill.h"
 #include "thumbs/render_thumbnail.h"
 #include "thumbs/thumb_path.h"
@@ -46,15 +47,23 @@ auto timed(const std::atomic<bool>& counting, Spent& spent, Work work) {
 }
 
 // Counts only while the dialog initialises, which is all on this thread.
+// The dialog is shown next, and `shown` runs as soon as its loop reads the
+// queue: a timer would wait until the background completion had finished
+// every row.
 class InitialisationTimedDialog : public orvik::MainDialog {
  public:
   bool OnInitDialog() override {
     initialising = true;
     const bool answer = MainDialog::OnInitDialog();
     initialising = false;
+    queue_.Post(shown);
     return answer;
   }
   std::atomic<bool> initialising{false};
+  std::function<void()> shown;
+
+ private:
+  orvik::platform::UiTaskQueue queue_;
 };
 
 template <typename List>
@@ -81,7 +90,7 @@ int main(int argc, char** argv) {
         return timed(dialog.initialising, renders, [&] { return orvik::RenderThumbnail(item, thumb); });
       });
   const auto start = Clock::now();
-  orvik::testing::when_shown([&] {
+  dialog.shown = [&] {
     const auto shown = Clock::now();
     std::printf("rows %d, shown after %.1f ms; thumbnail work in the initialisation %.1f ms (%d lookups %.1f ms, %d renderings %.1f ms)\n",
                 dialog.ItemList().RowCount(), ms_between(start, shown), lookups.ms + renders.ms, lookups.calls,
@@ -101,7 +110,7 @@ int main(int argc, char** argv) {
                   ms_between(passes, Clock::now()), missing);
     }
     dialog.EndDialog(orvik::platform::kIdCancel);
-  });
+  };
   dialog.DoModal();
   orvik::SetThumbServicesForTests(nullptr, nullptr);
   return 0;
