@@ -20,15 +20,18 @@ class TextAdvances {
 
   // 0 when the text cannot be measured.
   int Width(std::string_view ansi);
+  // Whether the widths come from the advances, known after the first Width.
+  bool SumsAdvances() const { return mode_ == Mode::kSumming; }
 
  private:
   int Summed(std::string_view ansi);
   int Whole(std::string_view ansi) const;
 
+  enum class Mode { kUnchecked, kSumming, kWhole };
+
   HDC dc_;
   std::vector<int> advances_;  // per UTF-16 unit, -1 until asked
   std::vector<wchar_t> wide_;  // the text being measured
-  enum class Mode { kUnchecked, kSumming, kWhole };
   Mode mode_ = Mode::kUnchecked;
 };
 
