@@ -18,6 +18,7 @@
 #include "platform/application.h"
 #include "platform/ui_thread.h"
 #include "support/test_environment.h"
+#include "thumbs/background_completion.h"
 #include "thumbs/deferred_fill.h"
 #include "thumbs/render_thumbnail.h"
 #include "thumbs/thumb_path.h"
@@ -95,6 +96,9 @@ int main(int argc, char** argv) {
     std::printf("rows %d, shown after %.1f ms; thumbnail work in the initialisation %.1f ms (%d lookups %.1f ms, %d renderings %.1f ms)\n",
                 dialog.ItemList().RowCount(), ms_between(start, shown), lookups.ms + renders.ms, lookups.calls,
                 lookups.ms, renders.calls, renders.ms);
+    // The passes below do all the work themselves: renders in flight in the
+    // background would otherwise hold them at the render gate.
+    if (orvik::BackgroundCompletion* background = orvik::BackgroundFor(dialog.ItemList())) background->Stop();
     if (fill_cache) {
       const int rows = dialog.ItemList().RowCount();
       for (int pass = 0; rows_without_thumbnail(dialog.ItemList()) > 0 && pass < rows + 10; ++pass) {
