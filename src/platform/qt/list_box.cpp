@@ -67,9 +67,10 @@ bool ListBox::AddString(const std::string& text) {
 
 // While redrawing is off the rows sort once, when it is switched on again.
 bool ListBox::AddStrings(const std::vector<std::string>& texts) {
-  bool added = true;
-  for (const std::string& text : texts) added = AddString(text) && added;
-  return added;
+  qt::ListView* v = view(*this);
+  if (v == nullptr) return false;
+  v->rows().add_all(texts);
+  return true;
 }
 
 // Owner-drawn views never sort, so the row lands at the end.
