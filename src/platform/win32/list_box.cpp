@@ -164,8 +164,13 @@ void ListBox::SetHorizontalExtent(int extent) {
   if (HWND list = control(*this)) ListBox_SetHorizontalExtent(list, extent);
 }
 
+// Turning redrawing back on does not paint what changed meanwhile (Wine's
+// list box does, Windows' leaves it to the caller).
 void ListBox::SetRedraw(bool redraw) {
-  if (HWND list = control(*this)) SetWindowRedraw(list, redraw ? TRUE : FALSE);
+  HWND list = control(*this);
+  if (list == nullptr) return;
+  SetWindowRedraw(list, redraw ? TRUE : FALSE);
+  if (redraw) ::InvalidateRect(list, nullptr, TRUE);
 }
 
 struct ListFontMeasure::Context {

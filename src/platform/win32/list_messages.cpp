@@ -20,39 +20,11 @@ struct Routing {
   WNDPROC control_procedure = nullptr;  // the one the subclass stands in front of
   bool drop_target_registered = false;
   std::deque<AnsiDrop> queued_drops;
-  bool owner_stopped_redraw = false;  // by WM_SETREDRAW of its own
-  bool appending_quietly = false;
-  bool quiet_end_posted = false;
 };
 
 UINT queued_drop_message() {
   static const UINT message = ::RegisterWindowMessageA("orvik.queued-drop");
   return message;
-}
-
-UINT quiet_end_message() {
-  static const UINT message = ::RegisterWindowMessageA("orvik.quiet-appends-end");
-  return message;
-}
-
-// A list box that redraws updates its scroll bar, and under Wine paints it,
-// for every row added. Rows appended one by one while it redraws are
-// therefore added with redrawing off, and it comes back on (the whole list
-// to be painted afresh) before the control handles any other message, or
-// when this thread next reads its queue, whichever comes first. Nothing can
-// look at the rows in between but the control itself.
-void begin_quiet_appends(HWND control, Routing& routing) {
-  if (routing.appending_quietly || routing.owner_stopped_redraw) return;
-  ::CallWindowProcW(routing.control_procedure, control, WM_SETREDRAW, FALSE, 0);
-  routing.appending_quietly = true;
-  if (!routing.quiet_end_posted) routing.quiet_end_posted = ::PostMessageW(control, quiet_end_message(), 0, 0) != FALSE;
-}
-
-void end_quiet_appends(HWND control, Routing& routing) {
-  if (!routing.appending_quietly) return;
-  routing.appending_quietly = false;
-  ::CallWindowProcW(routing.control_procedure, control, WM_SETREDRAW, TRUE, 0);
-  ::InvalidateRect(control, nullptr, TRUE);
 }
 
 LRESULT CALLBACK routed_procedure(HWND, UINT, WPARAM, LPARAM);
@@ -102,16 +74,6 @@ LRESULT CALLBACK routed_procedure(HWND control, UINT message, WPARAM w, LPARAM l
   Routing& routing = *routed;
   const WNDPROC control_procedure = routing.control_procedure;
   const auto forward = [&] { return ::CallWindowProcW(control_procedure, control, message, w, l); };
-  if (message == LB_INSERTSTRING && static_cast<int>(w) == -1) {
-    begin_quiet_appends(control, routing);
-    return forward();
-  }
-  end_quiet_appends(control, routing);
-  if (message == quiet_end_message()) {
-    routing.quiet_end_posted = false;
-    return 0;
-  }
-  if (message == WM_SETREDRAW) routing.owner_stopped_redraw = w == FALSE;
   if (message == WM_DROPFILES) {
     const auto drop = reinterpret_cast<HDROP>(w);
     const AnsiDrop names = ansi_file_names(QueryDroppedFiles(drop));

@@ -1,7 +1,7 @@
-// Filling and measuring the dialog's list controls: rows appended while a
-// list redraws reach the screen and its scroll bar as before, redrawing
-// that the owner stopped stays stopped, and the widths that the extent fit
-// is given are GDI's own for the dialog's font.
+// The dialog's list controls as the fills use them: redrawing back on
+// paints the list, the subclass steps out of the chain when the list is
+// unbound, and the widths that the extent fit is given are GDI's own for
+// the dialog's font.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -35,83 +35,23 @@ class ListsDialog : public Dialog {
   ListBox items;
 };
 
-void pump_messages() {
-  MSG message{};
-  while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-    ::TranslateMessage(&message);
-    ::DispatchMessageA(&message);
-  }
-}
-
-// The last row the vertical scroll bar reaches; read without a message to
-// the control.
-int scroll_last_row(HWND list) {
-  SCROLLINFO info{};
-  info.cbSize = sizeof info;
-  info.fMask = SIF_RANGE;
-  return ::GetScrollInfo(list, SB_VERT, &info) ? info.nMax : -1;
-}
-
-void append_blank_rows(ListBox& list, int rows) {
-  for (int i = 0; i < rows; ++i) ASSERT_TRUE(list.AppendBlankRow());
-}
-
-// Far more rows than the list shows, so that its scroll bar has a range.
-constexpr int kRows = 300;
-
-TEST(Win32ListFill, AppendedRowsReachScrollBarAndScreenOnTheNextMessageToTheList) {
+// What changed while redrawing was off reaches the screen: the whole list
+// is painted afresh once it is back on, changed or not.
+TEST(Win32ListFill, RedrawingBackOnPaintsTheWholeList) {
   ListsDialog dialog;
   testing::run_dialog(dialog, [&] {
-    HWND list = dialog.control(IDC_ITEM_LIST);
-    ::UpdateWindow(list);
-    append_blank_rows(dialog.items, kRows);
-    // Redrawing is held while the rows come in.
-    EXPECT_LT(scroll_last_row(list), kRows - 1);
-    EXPECT_EQ(dialog.items.GetCount(), kRows);
-    EXPECT_EQ(scroll_last_row(list), kRows - 1);
-    RECT client{};
-    RECT update{};
-    ::GetClientRect(list, &client);
-    ASSERT_TRUE(::GetUpdateRect(list, &update, FALSE));
-    EXPECT_TRUE(::EqualRect(&update, &client));
-  });
-}
-
-TEST(Win32ListFill, AppendedRowsReachScrollBarWhenTheQueueIsReadWithoutMessagesToTheList) {
-  ListsDialog dialog;
-  testing::run_dialog(dialog, [&] {
-    HWND list = dialog.control(IDC_ITEM_LIST);
-    append_blank_rows(dialog.items, kRows);
-    pump_messages();
-    EXPECT_EQ(scroll_last_row(list), kRows - 1);
-  });
-}
-
-// Both lists, the plain one through its sorted batch too.
-TEST(Win32ListFill, RedrawingTheOwnerStoppedStaysStoppedUntilItRestartsIt) {
-  ListsDialog dialog;
-  testing::run_dialog(dialog, [&] {
-    const std::vector<std::string> texts(kRows, "Z:\\row.txt");
-    struct Case {
-      const char* name;
-      ListBox& list;
-      int id;
-      bool blank_rows;
-    };
-    for (const Case& c : {Case{"item list", dialog.items, IDC_ITEM_LIST, true},
-                          Case{"plain list", dialog.plain, IDC_PLAIN_LIST, false}}) {
-      HWND list = dialog.control(c.id);
-      c.list.SetRedraw(false);
-      if (c.blank_rows) {
-        append_blank_rows(c.list, kRows);
-      } else {
-        EXPECT_TRUE(c.list.AddStrings(texts)) << c.name;
-      }
-      EXPECT_EQ(c.list.GetCount(), kRows) << c.name;
-      pump_messages();
-      EXPECT_LT(scroll_last_row(list), kRows - 1) << c.name;
-      c.list.SetRedraw(true);
-      EXPECT_EQ(scroll_last_row(list), kRows - 1) << c.name;
+    for (const int id : {IDC_PLAIN_LIST, IDC_ITEM_LIST}) {
+      ListBox& list = id == IDC_PLAIN_LIST ? dialog.plain : dialog.items;
+      HWND window = dialog.control(id);
+      ::UpdateWindow(window);
+      RECT update{};
+      ASSERT_FALSE(::GetUpdateRect(window, &update, FALSE)) << id;
+      list.SetRedraw(false);
+      list.SetRedraw(true);
+      RECT client{};
+      ::GetClientRect(window, &client);
+      ASSERT_TRUE(::GetUpdateRect(window, &update, FALSE)) << id;
+      EXPECT_TRUE(::EqualRect(&update, &client)) << id;
     }
   });
 }
