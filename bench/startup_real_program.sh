@@ -5,7 +5,9 @@
 #   Linux: orvik's dialog shown (its window viewable on Xvfb, which happens
 #          after the initialisation with both owner-drawn lists filled),
 #          less the thumbnail work of that start, against `ls -l` of the
-#          same folder (aim: at most 1.0x);
+#          same folder (aim: at most 1.0x), and beside it the least a Qt
+#          program does to show the same rows (qt_list_floor), the toolkit's
+#          own floor;
 #   Wine:  orvik.exe the same way against the minimal Win32 program that
 #          shows the same rows in a list box (aim: at most 1.3x).
 # The thumbnail work (lookups and renderings, at most four seconds by the
@@ -64,6 +66,7 @@ for entries in 1000 10000 100000; do
   (cd "$folder" && seq -f 'file_%06g.txt' 1 $((entries - 5)) | xargs touch)
   cp "$linux/orvik" "$folder/orvik"
   cp "$linux/bench/startup_passes_timing" "$folder/passes"
+  cp "$linux/bench/qt_list_floor" "$folder/qt-floor"
   cp "$windows/orvik.exe" "$folder/orvik.exe"
   cp "$windows/bench/startup_passes_timing.exe" "$folder/passes.exe"
   cp "$windows/bench/win32_list_floor.exe" "$folder/floor.exe"
@@ -71,7 +74,7 @@ for entries in 1000 10000 100000; do
   warm_cache="$work/warm-cache-$entries"
   mkdir -p "$warm_cache"
   for state in cold warm; do
-    ls_ms=() linux_ms=() linux_work=() linux_passes=() wine_ms=() wine_work=() floor_ms=()
+    ls_ms=() qt_floor_ms=() linux_ms=() linux_work=() linux_passes=() wine_ms=() wine_work=() floor_ms=()
     if [ "$state" = warm ]; then
       linux_env "$warm_cache" "$folder/passes" >/dev/null 2>&1
       cold_wine
@@ -81,6 +84,7 @@ for entries in 1000 10000 100000; do
       cache="$warm_cache"
       if [ "$state" = cold ]; then cache="$work/cold-cache-$entries-$run"; mkdir -p "$cache" "$cache-work"; fi
       ls_ms+=("$(ms_of ls -l "$folder")")
+      qt_floor_ms+=("$(linux_env "$cache" "$linux/bench/startup_window_watch" "list floor" "$folder/qt-floor" 2>/dev/null | awk '/^shown / { print $2 }')")
       linux_ms+=("$(linux_env "$cache" "$linux/bench/startup_window_watch" "test ListBox click" "$folder/orvik" 2>/dev/null | awk '/^shown / { print $2 }')")
       [ "$state" = cold ] && cache="$cache-work"
       out=$(linux_env "$cache" "$folder/passes" 2>/dev/null)
@@ -92,6 +96,7 @@ for entries in 1000 10000 100000; do
       floor_ms+=("$(watch "list floor" "$root/scripts/wine-run" "$folder/floor.exe")")
     done
     l=$(printf '%s\n' "${ls_ms[@]}" | median)
+    q=$(printf '%s\n' "${qt_floor_ms[@]}" | median)
     o=$(printf '%s\n' "${linux_ms[@]}" | median)
     ow=$(printf '%s\n' "${linux_work[@]}" | median)
     op=$(printf '%s\n' "${linux_passes[@]}" | median)
@@ -100,7 +105,8 @@ for entries in 1000 10000 100000; do
     f=$(printf '%s\n' "${floor_ms[@]}" | median)
     echo "== $entries entries, $state cache (median of $runs runs, ms)"
     echo "   ls -l                          $l"
-    echo "   Linux: dialog shown            $o   of it thumbnail work $ow   beyond it / ls -l: $(awk -v a="$o" -v b="$ow" -v c="$l" 'BEGIN { printf "%.2f", (a - b) / c }')"
+    echo "   minimal Qt program             $q"
+    echo "   Linux: dialog shown            $o   of it thumbnail work $ow   beyond it / ls -l: $(awk -v a="$o" -v b="$ow" -v c="$l" 'BEGIN { printf "%.2f", (a - b) / c }')   / minimal Qt: $(awk -v a="$o" -v b="$ow" -v c="$q" 'BEGIN { printf "%.2f", (a - b) / c }')"
     echo "          deferred passes again   $op"
     echo "   Wine:  minimal Win32 program   $f"
     echo "          dialog shown            $w   of it thumbnail work $ww   beyond it / minimal: $(awk -v a="$w" -v b="$ww" -v c="$f" 'BEGIN { printf "%.2f", (a - b) / c }')"

@@ -36,9 +36,12 @@ class AnsweringRoots {
 
 // The budget is tested before each row's lookup, so the row in progress when
 // the second runs out still gets its thumbnail path.
+// Redrawing is off while the rows go in, as for the plain list: a control
+// told of each row on its own spends more on that than on the row.
 template <typename List>
 bool FillRows(List& list, const FileList& pathList) {
   const platform::WaitCursor busy;
+  list.SetRedraw(false);
   list.DeleteAllRows();
   const PassBudget budget;
   AnsweringRoots roots;
@@ -49,6 +52,7 @@ bool FillRows(List& list, const FileList& pathList) {
     list.AddRow(path, label, thumb);
     RememberPath(list, path);
   }
+  list.SetRedraw(true);
   return true;
 }
 

@@ -21,4 +21,10 @@ class WorkerThreadScope {
   bool com_started_ = false;
 };
 
+// Called by the user-interface thread while it waits for something that a
+// worker holds: runs the calls that workers have handed over meanwhile, so
+// that neither thread waits for the other for ever. Elsewhere, and on
+// Windows, where nothing is handed over, it does nothing.
+void answer_handed_calls();
+
 }  // namespace orvik::platform

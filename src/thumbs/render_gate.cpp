@@ -1,8 +1,11 @@
 #include "thumbs/render_gate.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <set>
+
+#include "platform/worker_thread.h"
 
 namespace orvik {
 namespace {
@@ -23,9 +26,14 @@ RendersInProgress& in_progress() {
 RenderGate::RenderGate(std::string thumbPath) : thumb_path_(std::move(thumbPath)) {
   RendersInProgress& renders = in_progress();
   std::unique_lock lock(renders.mutex);
+  // The render waited for may itself wait for this thread (a worker's icon
+  // lookup on Linux), so the wait answers such calls as it goes.
   while (renders.files.count(thumb_path_) != 0) {
     waited_ = true;
-    renders.ended.wait(lock);
+    if (renders.ended.wait_for(lock, std::chrono::milliseconds(5)) == std::cv_status::no_timeout) continue;
+    lock.unlock();
+    platform::answer_handed_calls();
+    lock.lock();
   }
   renders.files.insert(thumb_path_);
 }

@@ -17,15 +17,18 @@ bool InOwnCache(const std::string& thumbPath) {
   return thumbPath.starts_with(LongTempFolder() + kCacheFolder);
 }
 
+// Every row of a pass asks this, so a thumbnail in the cache is looked at
+// once: its status tells both that it is there and how old it is.
 bool ThumbnailStands(const std::string& itemPath, const std::string& thumbPath) {
-  if (!path_exists(thumbPath.c_str())) return false;
-  if (!InOwnCache(thumbPath)) return true;
+  if (!InOwnCache(thumbPath)) return path_exists(thumbPath.c_str());
+  const FileStatus thumb(thumbPath.c_str());
+  if (thumb.failed()) return false;
   const FileStatus item(itemPath.c_str());
   if (item.failed()) return true;
   // Whole seconds on both platforms: a change within the second that the
   // thumbnail was made in goes unseen, but a thumbnail never looks older
   // than the item it was just made from.
-  return FileStatus(thumbPath.c_str()).modify_time() >= item.modify_time();
+  return thumb.modify_time() >= item.modify_time();
 }
 
 }  // namespace orvik

@@ -180,7 +180,12 @@ TEST(MainDialog, PlainListShowsTheOrderThatAddingRowsOneByOneGives) {
     const FileList names = names_sorting_unlike_bytes();
     FileList by_bytes = names;
     std::sort(by_bytes.begin(), by_bytes.end());
-    for (const FileList& paths : {names, FileList(names.rbegin(), names.rend())}) {
+    // Enough rows for their collation keys to be made on several threads.
+    FileList many;
+    for (int copy = 0; many.size() < 6000; ++copy) {
+      for (const std::string& name : names) many.push_back(std::to_string(copy % 97) + name);
+    }
+    for (const FileList& paths : {names, FileList(names.rbegin(), names.rend()), many}) {
       ASSERT_TRUE(FillPlainList(paths, &list));
       const std::vector<std::string> filled = rows_of(list);
       list.ResetContent();

@@ -345,5 +345,47 @@ TEST_F(BackgroundWork, IconsAreRenderedFromWorkers) {
   EXPECT_FALSE(path_exists(PartialThumbnailName(unanswered).c_str()));
 }
 
+// A pass on this thread can reach the file that a worker renders while the
+// worker waits for this thread to look its icon up: the pass's wait answers
+// the lookup, so neither waits for the other for ever. Should they, a
+// watchdog stops the pool, which ends the worker's wait, and says so.
+TEST_F(BackgroundWork, APassWaitingForAWorkersRenderAnswersItsIconLookup) {
+  const std::string item = root.folder().write_file("icons" + S + "shared.txt", "text");
+  const std::string thumb = root.folder().at("icons" + S + "shared.thumb.emf");
+  std::atomic<bool> worker_rendering{false};
+  SetThumbServicesForTests(nullptr, [&](const std::string& i, const std::string& t) {
+    worker_rendering = true;
+    return RenderThumbnail(i, t);
+  });
+  const platform::UiTaskQueue queue;
+  std::atomic<int> worker_answer{0};
+  ThreadPool pool(1);
+  ASSERT_TRUE(pool.Submit([&] { worker_answer = RenderThumbnailFile(item, thumb) ? 1 : 2; }));
+  for (auto waited = 0ms; !worker_rendering && waited < kPatience; waited += 1ms) std::this_thread::sleep_for(1ms);
+  ASSERT_TRUE(worker_rendering);
+
+  std::mutex watch_mutex;
+  std::condition_variable watch_ended;
+  bool pass_done = false, rescued = false;
+  std::thread watchdog([&] {
+    std::unique_lock lock(watch_mutex);
+    if (watch_ended.wait_for(lock, 10s, [&] { return pass_done; })) return;
+    rescued = true;
+    pool.Stop();
+  });
+  const bool rendered_here = RenderThumbnailFile(item, thumb);
+  {
+    const std::lock_guard lock(watch_mutex);
+    pass_done = true;
+  }
+  watch_ended.notify_all();
+  watchdog.join();
+  EXPECT_FALSE(rescued) << "the pass and the worker waited for each other";
+  EXPECT_TRUE(rendered_here);
+  ASSERT_TRUE(testing::handle_events_until([&] { return worker_answer != 0; }, kPatience));
+  EXPECT_EQ(worker_answer, 1);
+  EXPECT_TRUE(testing::PlayedThumbnail(thumb).played);
+}
+
 }  // namespace
 }  // namespace orvik

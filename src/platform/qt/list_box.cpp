@@ -4,6 +4,8 @@
 #include <QFontMetricsF>
 #include <QItemSelectionModel>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <memory>
@@ -65,9 +67,10 @@ bool ListBox::AddString(const std::string& text) {
 
 // While redrawing is off the rows sort once, when it is switched on again.
 bool ListBox::AddStrings(const std::vector<std::string>& texts) {
-  bool added = true;
-  for (const std::string& text : texts) added = AddString(text) && added;
-  return added;
+  qt::ListView* v = view(*this);
+  if (v == nullptr) return false;
+  v->rows().add_all(texts);
+  return true;
 }
 
 // Owner-drawn views never sort, so the row lands at the end.
@@ -153,15 +156,20 @@ void ListBox::SetRedraw(bool redraw) {
 // advance of each character is asked of the font once. The advances are
 // fractional and summed unrounded, so a long row is not measured short of
 // the width it is drawn at.
+// Most rows are plain ASCII: those characters' advances sit in a table and
+// such a text is summed from its bytes, with no conversion.
 struct ListFontMeasure::Context {
-  explicit Context(const QFont& font) : metrics(font), fractional(font) {}
+  explicit Context(const QFont& font) : metrics(font), fractional(font) { ascii.fill(-1.0); }
   qreal advance(char32_t c) {
+    if (c < ascii.size() && ascii[c] >= 0) return ascii[c];
     auto [at, added] = advances.try_emplace(c, 0.0);
     if (added) at->second = fractional.horizontalAdvance(QString::fromUcs4(&c, 1));
+    if (c < ascii.size()) ascii[c] = at->second;
     return at->second;
   }
   QFontMetrics metrics;
   QFontMetricsF fractional;
+  std::array<qreal, 128> ascii;
   std::unordered_map<char32_t, qreal> advances;
 };
 
@@ -178,7 +186,12 @@ int ListFontMeasure::TextHeight(const std::string&) const {
 int ListFontMeasure::TextWidth(const std::string& text) const {
   if (!context_) return 0;
   qreal width = 0;
-  for (char32_t c : qt::to_qstring(text).toUcs4()) width += context_->advance(c);
+  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii) {
+    for (char c : text) width += context_->advance(static_cast<unsigned char>(c));
+  } else {
+    for (char32_t c : qt::to_qstring(text).toUcs4()) width += context_->advance(c);
+  }
   return static_cast<int>(std::ceil(width));
 }
 

@@ -3,6 +3,8 @@
 #include <QSize>
 
 #include <algorithm>
+#include <system_error>
+#include <thread>
 
 #include "platform/qt/toolkit.h"
 
@@ -16,6 +18,10 @@ QLocale collation_locale() {
   const QLocale system = QLocale::system();
   return system.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : system;
 }
+
+// Fewer rows take longer to hand to threads than to key on this one.
+constexpr std::size_t kRowsForThreadedKeys = 4096;
+constexpr unsigned kMostKeyThreads = 8;
 
 }  // namespace
 
@@ -70,6 +76,42 @@ void ListModel::add(const std::string& text) {
   beginInsertRows(QModelIndex(), at, at);
   rows_.insert(place, std::move(row));
   endInsertRows();
+}
+
+void ListModel::add_all(const std::vector<std::string>& texts) {
+  if (!sorting_ || !deferred_ || texts.size() < kRowsForThreadedKeys) {
+    for (const std::string& text : texts) add(text);
+    return;
+  }
+  // Each thread keys a slice with a collator of its own, set as this one.
+  std::vector<std::optional<QCollatorSortKey>> keys(texts.size());
+  auto key_slice = [&](const QCollator& collator, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) keys[i] = collator.sortKey(to_qstring(texts[i]));
+  };
+  const QLocale locale = collator_.locale();
+  const Qt::CaseSensitivity case_sensitivity = collator_.caseSensitivity();
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostKeyThreads);
+  const std::size_t slice = (texts.size() + threads - 1) / threads;
+  {
+    std::vector<std::jthread> workers;
+    for (std::size_t from = slice; from < texts.size(); from += slice) {
+      const std::size_t to = std::min(from + slice, texts.size());
+      auto own_collator = [&key_slice, &locale, case_sensitivity, from, to] {
+        QCollator collator(locale);
+        collator.setCaseSensitivity(case_sensitivity);
+        key_slice(collator, from, to);
+      };
+      try {
+        workers.emplace_back(own_collator);
+      } catch (const std::system_error&) {
+        own_collator();  // no thread to be had: the slice is keyed here
+      }
+    }
+    key_slice(collator_, 0, std::min(slice, texts.size()));
+  }
+  rows_.reserve(rows_.size() + texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) rows_.push_back(Row{texts[i], std::move(keys[i])});
+  unsorted_ = true;
 }
 
 void ListModel::row_shown(int row) {

@@ -31,6 +31,9 @@ class ListModel : public QAbstractListModel {
   QVariant data(const QModelIndex& index, int role) const override;
 
   void add(const std::string& text);
+  // Appends `texts` as `add` does one by one; a sorting list that sorts
+  // later makes the collation keys of many rows on several threads.
+  void add_all(const std::vector<std::string>& texts);
   void clear();
   void reserve(int more) { rows_.reserve(rows_.size() + static_cast<std::size_t>(std::max(more, 0))); }
   int count() const;

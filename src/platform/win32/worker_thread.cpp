@@ -14,4 +14,6 @@ WorkerThreadScope::~WorkerThreadScope() {
   if (com_started_) ::CoUninitialize();
 }
 
+void answer_handed_calls() {}
+
 }  // namespace orvik::platform
