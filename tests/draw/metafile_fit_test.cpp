@@ -2,6 +2,10 @@
 // Windows, ours on Linux).
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "draw/memory_dc.h"
 #include "platform/metafile.h"
 #include "support/surface_pixels.h"
@@ -77,6 +81,77 @@ TEST(PlayMetafileFit, NothingReadableDrawsNothing) {
     EXPECT_EQ(target.count_of(platform::rgb(9, 9, 9)), 256) << path;
   }
   EXPECT_EQ(platform::open_enh_metafile(text), nullptr);
+}
+
+// A picture of four coloured quarters, drawn through a recording into the
+// 8 × 8 destination the case names (corners swapped: mirrored), enlarged
+// from a pixel a quarter or reduced by halves: the quarters must land in
+// the order the mirroring gives them.
+TEST(PlayMetafileFit, MirroredDestinationsFlipThePicture) {
+  const platform::Colour top_left = platform::rgb(200, 10, 10), top_right = platform::rgb(10, 200, 10);
+  const platform::Colour bottom_left = platform::rgb(10, 10, 200), bottom_right = platform::rgb(200, 200, 10);
+  // Bottom-up rows of blue, green, red bytes, padded to four: the upper
+  // half of the rows is the top.
+  auto quarters = [&](std::int32_t side) {
+    const std::int32_t stride = (side * 3 + 3) / 4 * 4;
+    std::vector<std::uint8_t> bits(static_cast<std::size_t>(stride * side));
+    for (std::int32_t y = 0; y < side; ++y)
+      for (std::int32_t x = 0; x < side; ++x) {
+        const bool top = y >= side / 2, left = x < side / 2;
+        const platform::Colour c = top ? (left ? top_left : top_right) : (left ? bottom_left : bottom_right);
+        std::uint8_t* p = &bits[static_cast<std::size_t>(y * stride + x * 3)];
+        p[0] = static_cast<std::uint8_t>(platform::blue_of(c)), p[1] = static_cast<std::uint8_t>(platform::green_of(c));
+        p[2] = static_cast<std::uint8_t>(platform::red_of(c));
+      }
+    return bits;
+  };
+  auto info_of = [](std::int32_t side) {
+    std::vector<std::uint8_t> info(40, 0);
+    const std::int32_t header[] = {40, side, side};
+    std::memcpy(info.data(), header, sizeof header);
+    info[12] = 1, info[14] = 24;
+    return info;
+  };
+  struct Case {
+    Rect dest;
+    std::int32_t side;
+    platform::StretchMode mode;
+    platform::Colour at_top_left, at_top_right, at_bottom_left, at_bottom_right;
+  } cases[] = {
+      {{0, 0, 8, 8}, 16, platform::StretchMode::Halftone, top_left, top_right, bottom_left, bottom_right},
+      {{8, 0, 0, 8}, 16, platform::StretchMode::Halftone, top_right, top_left, bottom_right, bottom_left},
+      {{0, 8, 8, 0}, 16, platform::StretchMode::Halftone, bottom_left, bottom_right, top_left, top_right},
+      {{8, 8, 0, 0}, 16, platform::StretchMode::Halftone, bottom_right, bottom_left, top_right, top_left},
+      {{0, 8, 8, 0}, 2, platform::StretchMode::ColorOnColor, bottom_left, bottom_right, top_left, top_right},
+      {{8, 0, 0, 8}, 2, platform::StretchMode::ColorOnColor, top_right, top_left, bottom_right, bottom_left},
+  };
+  testing::TempFolder tmp;
+  const std::string path = tmp.at("quarters.emf");
+  for (const Case& c : cases) {
+    const std::vector<std::uint8_t> bits = quarters(c.side), info = info_of(c.side);
+    {
+      const auto recording = platform::create_metafile_recording(path);
+      ASSERT_NE(recording, nullptr);
+      recording->context().set_stretch_mode(c.mode);
+      recording->context().stretch_dib_bits(c.dest, {0, 0, c.side, c.side}, bits.data(), info, platform::kSrcCopy);
+      ASSERT_TRUE(recording->close());
+    }
+    const auto metafile = platform::open_enh_metafile(path);
+    ASSERT_NE(metafile, nullptr);
+    testing::Surface target(8, 8);
+    metafile->play(target.dc(), {0, 0, 8, 8});
+    const std::string name = std::to_string(c.dest.left) + "," + std::to_string(c.dest.top) + " from " +
+                             std::to_string(c.side);
+    // Where each quarter landed; GDI's recording of a mirrored destination
+    // frames it a little wider, so only their order is compared.
+    const auto tl = target.box_of(c.at_top_left), tr = target.box_of(c.at_top_right);
+    const auto bl = target.box_of(c.at_bottom_left), br = target.box_of(c.at_bottom_right);
+    ASSERT_TRUE(tl && tr && bl && br) << name;
+    EXPECT_LE(tl->right, tr->left) << name;
+    EXPECT_LE(bl->right, br->left) << name;
+    EXPECT_LE(tl->bottom, bl->top) << name;
+    EXPECT_LE(tr->bottom, br->top) << name;
+  }
 }
 
 TEST(MetafileRecording, MissingFolderIsRefused) {

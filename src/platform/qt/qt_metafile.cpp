@@ -5,12 +5,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/emf/file_reader.h"
 #include "platform/emf/player.h"
 #include "platform/emf/recorder.h"
 #include "platform/metafile.h"
+#include "platform/posix/mapped_file.h"
 #include "platform/qt/qt_context.h"
 #include "platform/winres/utf16_text.h"
 
@@ -18,7 +20,7 @@ namespace orvik::platform {
 namespace {
 
 // Larger files are not read: no thumbnail comes near this.
-constexpr long kMaxMetafileBytes = 256l * 1024 * 1024;
+constexpr std::size_t kMaxMetafileBytes = 256u * 1024 * 1024;
 
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
@@ -27,10 +29,11 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 
 class QtEnhMetafile final : public EnhMetafile {
  public:
-  // The bytes are left uninitialised until read: a thumbnail is 786 KB,
-  // and every row paint opens one.
-  QtEnhMetafile(std::unique_ptr<std::uint8_t[]> bytes, std::size_t size)
-      : bytes_(std::move(bytes)), size_(size), header_(emf::read_header({bytes_.get(), size_})) {}
+  // Mapped rather than read: a thumbnail is 786 KB, every row paint opens
+  // one, and copying it out of the page cache cost more than playing it.
+  explicit QtEnhMetafile(const std::string& path)
+      : file_(path), bytes_(file_.bytes().size() <= kMaxMetafileBytes ? file_.bytes() : std::span<const std::uint8_t>{}),
+        header_(emf::read_header(bytes_)) {}
 
   bool valid() const { return header_.has_value(); }
   std::optional<Rect> bounds() const override {
@@ -40,13 +43,13 @@ class QtEnhMetafile final : public EnhMetafile {
   bool play(DrawingContext& dc, const Rect& rect) override {
     auto* context = dynamic_cast<qt::QtContext*>(&dc);
     if (context == nullptr || context->canvas() == nullptr) return false;
-    const emf::PlayOutcome outcome = emf::play({bytes_.get(), size_}, *context->canvas(), rect);
+    const emf::PlayOutcome outcome = emf::play(bytes_, *context->canvas(), rect);
     return outcome.header_ok && !outcome.malformed;
   }
 
  private:
-  const std::unique_ptr<std::uint8_t[]> bytes_;
-  const std::size_t size_;
+  const posix::MappedFile file_;
+  const std::span<const std::uint8_t> bytes_;
   const std::optional<emf::Header> header_;
 };
 
@@ -89,14 +92,7 @@ class QtRecording final : public MetafileRecording {
 }  // namespace
 
 std::unique_ptr<EnhMetafile> open_enh_metafile(const std::string& path) {
-  File in(std::fopen(path.c_str(), "rb"));
-  if (!in || std::fseek(in.get(), 0, SEEK_END) != 0) return nullptr;
-  const long size = std::ftell(in.get());
-  if (size <= 0 || size > kMaxMetafileBytes || std::fseek(in.get(), 0, SEEK_SET) != 0) return nullptr;
-  const auto length = static_cast<std::size_t>(size);
-  auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(length);
-  if (std::fread(bytes.get(), 1, length, in.get()) != length) return nullptr;
-  auto metafile = std::make_unique<QtEnhMetafile>(std::move(bytes), length);
+  auto metafile = std::make_unique<QtEnhMetafile>(path);
   if (!metafile->valid()) return nullptr;
   return metafile;
 }

@@ -190,5 +190,19 @@ TEST(Resample, PremultipliedAlphaIsAveragedWhenKept) {
   EXPECT_EQ(out >> 24, 255u) << "without alpha the result is opaque";
 }
 
+// Source pixels that share a target pixel are ANDed across rows as well as
+// across columns, so a dark line in either direction stays.
+TEST(Resample, AndScansReduceRowsAndColumns) {
+  // Top-down, two pixels a row, rows padded to eight bytes; each row grey.
+  const std::vector<std::uint8_t> header = info(2, -4, 24);
+  std::vector<std::uint8_t> bits;
+  for (std::uint8_t v : {0xF0, 0x3F, 0xFF, 0x0F}) bits.insert(bits.end(), {v, v, v, v, v, v, 0, 0});
+  const std::optional<DibView> dib = read_dib(header, bits);
+  ASSERT_TRUE(dib.has_value());
+  std::vector<std::uint32_t> out(2);
+  ASSERT_TRUE(resample(*dib, {0, 0, 2, 4}, 1, 2, {0, 0, 1, 2}, Filter::AndScans, false, out.data(), 1));
+  EXPECT_EQ(out, (std::vector<std::uint32_t>{0xFF303030, 0xFF0F0F0F}));
+}
+
 }  // namespace
 }  // namespace orvik
