@@ -5,22 +5,21 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <span>
 #include <vector>
 
 #include "platform/emf/file_reader.h"
 #include "platform/emf/player.h"
 #include "platform/emf/recorder.h"
 #include "platform/metafile.h"
-#include "platform/posix/mapped_file.h"
 #include "platform/qt/qt_context.h"
+#include "platform/qt/regular_file.h"
 #include "platform/winres/utf16_text.h"
 
 namespace orvik::platform {
 namespace {
 
 // Larger files are not read: no thumbnail comes near this.
-constexpr std::size_t kMaxMetafileBytes = 256u * 1024 * 1024;
+constexpr long kMaxMetafileBytes = 256l * 1024 * 1024;
 
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
@@ -29,11 +28,10 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 
 class QtEnhMetafile final : public EnhMetafile {
  public:
-  // Mapped rather than read: a thumbnail is 786 KB, every row paint opens
-  // one, and copying it out of the page cache cost more than playing it.
-  explicit QtEnhMetafile(const std::string& path)
-      : file_(path), bytes_(file_.bytes().size() <= kMaxMetafileBytes ? file_.bytes() : std::span<const std::uint8_t>{}),
-        header_(emf::read_header(bytes_)) {}
+  // The bytes are left uninitialised until read: a thumbnail is 786 KB,
+  // and every row paint opens one.
+  QtEnhMetafile(std::unique_ptr<std::uint8_t[]> bytes, std::size_t size)
+      : bytes_(std::move(bytes)), size_(size), header_(emf::read_header({bytes_.get(), size_})) {}
 
   bool valid() const { return header_.has_value(); }
   std::optional<Rect> bounds() const override {
@@ -43,13 +41,13 @@ class QtEnhMetafile final : public EnhMetafile {
   bool play(DrawingContext& dc, const Rect& rect) override {
     auto* context = dynamic_cast<qt::QtContext*>(&dc);
     if (context == nullptr || context->canvas() == nullptr) return false;
-    const emf::PlayOutcome outcome = emf::play(bytes_, *context->canvas(), rect);
+    const emf::PlayOutcome outcome = emf::play({bytes_.get(), size_}, *context->canvas(), rect);
     return outcome.header_ok && !outcome.malformed;
   }
 
  private:
-  const posix::MappedFile file_;
-  const std::span<const std::uint8_t> bytes_;
+  const std::unique_ptr<std::uint8_t[]> bytes_;
+  const std::size_t size_;
   const std::optional<emf::Header> header_;
 };
 
@@ -91,8 +89,18 @@ class QtRecording final : public MetafileRecording {
 
 }  // namespace
 
+// Opened without blocking, so a FIFO named like a thumbnail is refused. The
+// file is read, not mapped, though mapping saves a tenth of a row paint: a
+// metafile beside an item that is saved again in place while mapped would
+// crash the reader.
 std::unique_ptr<EnhMetafile> open_enh_metafile(const std::string& path) {
-  auto metafile = std::make_unique<QtEnhMetafile>(path);
+  qt::OpenedFile opened;
+  if (!qt::open_regular_file(path, opened) || opened.status.st_size > kMaxMetafileBytes) return nullptr;
+  const auto length = static_cast<std::size_t>(opened.status.st_size);
+  auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(length);
+  if (opened.file.read(reinterpret_cast<char*>(bytes.get()), opened.status.st_size) != opened.status.st_size)
+    return nullptr;
+  auto metafile = std::make_unique<QtEnhMetafile>(std::move(bytes), length);
   if (!metafile->valid()) return nullptr;
   return metafile;
 }
