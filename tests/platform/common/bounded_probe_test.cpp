@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <future>
+#include <set>
 #include <thread>
 
 #include "platform/root_access.h"
@@ -35,6 +36,27 @@ TEST(BoundedProbe, AProbeThatNeverAnswersCountsAsNo) {
   EXPECT_EQ(silent.calls(), 2) << "each call asks afresh";
   done.set_value();
   late_answer.join();
+}
+
+// Questions asked one after another go to threads that have answered
+// before (earlier tests may have left a few waiting); one stuck on a silent
+// root is not waited behind.
+TEST(BoundedProbe, AThreadThatHasAnsweredTakesTheNextQuestion) {
+  constexpr int kQuestions = 50;
+  std::set<std::thread::id> threads;
+  for (int i = 0; i < kQuestions; ++i) {
+    EXPECT_TRUE(answers_within([&](const std::string&) { return threads.insert(std::this_thread::get_id()), true; },
+                               "C:\\", 10000));
+  }
+  EXPECT_LT(threads.size(), 5u) << "of " << kQuestions << " questions";
+
+  testing::SilentRoot silent;
+  EXPECT_FALSE(answers_within(silent.probe(), "/mnt/hung", 50));
+  std::thread::id answered_on;
+  EXPECT_TRUE(answers_within([&](const std::string&) { return answered_on = std::this_thread::get_id(), true; },
+                             "C:\\", 10000));
+  EXPECT_EQ(silent.calls(), 1);
+  EXPECT_NE(answered_on, std::thread::id());
 }
 
 }  // namespace
