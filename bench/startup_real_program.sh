@@ -93,25 +93,38 @@ for entries in $sizes; do
   mkdir -p "$warm_cache"
   for state in cold warm; do
     ls_ms=() qt_floor_ms=() linux_ms=() linux_work=() linux_passes=() wine_ms=() wine_work=() floor_ms=()
+    # A warm start finds what the start before it left. Each measured start
+    # and its timing copy begin from the same copy of that cache, since
+    # either one's background work adds to the cache it is given.
     if [ "$state" = warm ]; then
       [ "$only" = wine ] || linux_env "$warm_cache" "$folder/passes" >/dev/null 2>&1
       cold_wine
       "$root/scripts/wine-run" "$folder/passes.exe" >/dev/null 2>&1 </dev/null
+      rm -rf "$work/wine-warm" && mkdir -p "$work/wine-warm"
+      for kept in Cache.tmp Varnik.tmp; do
+        [ ! -e "$wine_temp/$kept" ] || cp -a "$wine_temp/$kept" "$work/wine-warm/"
+      done
     fi
+    warm_wine() { cold_wine; cp -a "$work/wine-warm/." "$wine_temp/"; }
     for run in $(seq "$runs"); do
-      cache="$warm_cache"
-      if [ "$state" = cold ]; then cache="$work/cold-cache-$entries-$run"; mkdir -p "$cache" "$cache-work"; fi
+      cache="$work/start-cache-$entries-$run"
+      rm -rf "$cache" "$cache-work"
+      if [ "$state" = cold ]; then
+        mkdir -p "$cache" "$cache-work"
+      else
+        cp -a "$warm_cache" "$cache"
+        cp -a "$warm_cache" "$cache-work"
+      fi
       if [ "$only" != wine ]; then
         ls_ms+=("$(ms_of ls -l "$folder")")
         qt_floor_ms+=("$(linux_env "$cache" "$linux/bench/startup_window_watch" "list floor" "$folder/qt-floor" 2>/dev/null | awk '/^shown / { print $2 }')")
         linux_ms+=("$(linux_env "$cache" "$linux/bench/startup_window_watch" "test ListBox click" "$folder/orvik" 2>/dev/null | awk '/^shown / { print $2 }')")
-        [ "$state" = cold ] && cache="$cache-work"
-        out=$(linux_env "$cache" "$folder/passes" 2>/dev/null)
+        out=$(linux_env "$cache-work" "$folder/passes" 2>/dev/null)
         linux_work+=("$(work_ms <<<"$out")") linux_passes+=("$(passes_ms <<<"$out")")
       fi
-      [ "$state" = cold ] && cold_wine
+      if [ "$state" = cold ]; then cold_wine; else warm_wine; fi
       wine_ms+=("$(watch "test ListBox click" "$root/scripts/wine-run" "$folder/orvik.exe")")
-      [ "$state" = cold ] && cold_wine
+      if [ "$state" = cold ]; then cold_wine; else warm_wine; fi
       wine_work+=("$("$root/scripts/wine-run" "$folder/passes.exe" 2>/dev/null </dev/null | tr -d '\r' | work_ms)")
       floor_ms+=("$(watch "list floor" "$root/scripts/wine-run" "$folder/floor.exe")")
     done
@@ -133,7 +146,7 @@ for entries in $sizes; do
     echo "   Wine:  minimal Win32 program   $f"
     echo "          dialog shown            $w   of it thumbnail work $ww   beyond it / minimal: $(awk -v a="$w" -v b="$ww" -v c="$f" 'BEGIN { printf "%.2f", (a - b) / c }')"
   done
-  rm -rf "$folder" "$work"/cold-cache-"$entries"-* "$warm_cache"
+  rm -rf "$folder" "$work"/start-cache-"$entries"-* "$work/wine-warm" "$warm_cache"
 done
 
 [ "$only" = wine ] && exit 0
