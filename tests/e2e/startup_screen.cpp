@@ -46,14 +46,16 @@ std::uint32_t commonest_colour(const Screenshot& shot, int y) {
   return most == counts.end() ? 0 : most->first;
 }
 
-std::vector<Span> runs_apart_from(const Screenshot& shot, int y, std::uint32_t face, int min_width) {
+std::vector<Span> runs_apart_from(const Screenshot& shot, int y, std::uint32_t face, int min_width, int gap) {
   std::vector<Span> runs;
   int x = 0;
   while (x < shot.width) {
     while (x < shot.width && shot.at(x, y) == face) ++x;
     const int begin = x;
-    while (x < shot.width && shot.at(x, y) != face) ++x;
-    if (x - begin >= min_width) runs.push_back({begin, x});
+    int faced = 0;
+    for (; x < shot.width && faced < gap; ++x) faced = shot.at(x, y) == face ? faced + 1 : 0;
+    const int end = x - faced;
+    if (end - begin >= min_width) runs.push_back({begin, end});
   }
   return runs;
 }
@@ -115,8 +117,11 @@ DialogReading read_dialog(const Screenshot& shot, int square) {
   reading.face = commonest_colour(shot, 0);
   const int middle = shot.height / 2;
   constexpr int kFaceRows = 3;
-  for (const Span& run : runs_apart_from(shot, middle, reading.face, shot.width / 8)) {
-    const int column = (run.begin + run.end) / 2;
+  // A gap of fewer face-coloured pixels is inside a list: a shade of a
+  // label's smoothed glyph may equal the face colour.
+  for (const Span& run : runs_apart_from(shot, middle, reading.face, shot.width / 8, kFaceRows)) {
+    // Down the list's left frame, which no row's label reaches.
+    const int column = run.begin;
     int top = middle;
     while (top > 0 && shot.at(column, top - 1) != reading.face) --top;
     const int bottom = bottom_before_face(shot, column, middle, reading.face, kFaceRows);

@@ -39,8 +39,9 @@ bool is_ink(std::uint32_t rgb);
 // crosses no control.
 std::uint32_t commonest_colour(const Screenshot& shot, int y);
 
-// The runs of row `y` that are not `face`, at least `min_width` wide.
-std::vector<Span> runs_apart_from(const Screenshot& shot, int y, std::uint32_t face, int min_width);
+// The runs of row `y` that are not `face`, at least `min_width` wide; a run
+// ends only where `face` shows for `gap` pixels in a row.
+std::vector<Span> runs_apart_from(const Screenshot& shot, int y, std::uint32_t face, int min_width, int gap);
 
 // Scanning column `x` down from `from_y`: one past the last pixel before
 // `face` shows for `gap` rows in a row (or the bottom of the picture).
