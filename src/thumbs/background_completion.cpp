@@ -1,6 +1,7 @@
 #include "thumbs/background_completion.h"
 
 #include "app/plain_list.h"
+#include "thumbs/pass_budget.h"
 #include "thumbs/row_completion.h"
 #include "thumbs/thumb_freshness.h"
 #include "thumbs/thumb_services.h"
@@ -8,8 +9,9 @@
 namespace orvik {
 namespace {
 
-// A step on the user-interface thread stays well below what a user notices.
-constexpr std::chrono::milliseconds kScanSlice{10};
+// A step on the user-interface thread stays well below what a user notices;
+// measured on the tick count, which tests drive.
+constexpr std::int64_t kScanSliceMs = 10;
 // Rows finished in a burst are shown together.
 constexpr std::chrono::milliseconds kRepaintInterval{100};
 
@@ -135,8 +137,10 @@ void BackgroundCompletion::ContinueAfterPass(const platform::ListBox& list) {
 void BackgroundCompletion::Scan(std::size_t index, std::uint64_t generation) {
   Slot& slot = slots_[index];
   if (stopped_ || generation != slot.generation) return;
-  const Clock::time_point end = Clock::now() + kScanSlice;
-  while (slot.cursor < slot.rows->RowCount() && Clock::now() < end) {
+  const PassBudget slice;
+  // Every slice takes at least one row, however the clock moves.
+  for (bool first = true; slot.cursor < slot.rows->RowCount() && (first || slice.Elapsed() < kScanSliceMs);
+       first = false) {
     const int row = slot.cursor++;
     const std::string path = slot.rows->GetPath(row);
     if (!RowWantsThumbnail(path, slot.rows->GetThumbPath(row))) continue;
@@ -149,12 +153,12 @@ void BackgroundCompletion::Scan(std::size_t index, std::uint64_t generation) {
       Queue(index, row, path, label, thumb);
     }
   }
-  ShowProgress();
-  if (slot.cursor < slot.rows->RowCount() && queue_.Post([this, index, generation] { Scan(index, generation); })) {
-    return;
+  const bool more = slot.cursor < slot.rows->RowCount();
+  if (!more || !queue_.Post([this, index, generation] { Scan(index, generation); })) {
+    slot.scanning = false;
+    FinishIfDone(slot);
   }
-  slot.scanning = false;
-  FinishIfDone(slot);
+  ShowProgress();
 }
 
 void BackgroundCompletion::Queue(std::size_t index, int row, const std::string& path, const std::string& label,
@@ -223,20 +227,26 @@ void BackgroundCompletion::FinishIfDone(Slot& slot) {
 }
 
 // One meter for the work of both lists; its total grows as the scans find
-// rows, and it ends, restoring the title, when no row waits any more.
+// rows, and it ends, restoring the title, once the scans are through and no
+// row waits any more. Workers that keep up with a slow scan empty the queue
+// between its slices; the meter stays all the same.
 void BackgroundCompletion::ShowProgress() {
   // A pass whose shell calls let posted work in keeps the title to itself.
   if (stopped_ || passes_running_ > 0) return;
-  if (outstanding_ == 0) {
+  if (!Busy()) {
     meter_.reset();
     return;
   }
-  const auto total = static_cast<std::uint32_t>(outstanding_) + meter_done_;
   if (!meter_) {
+    if (outstanding_ == 0) return;
     meter_done_ = 0;
     meter_.emplace("SetODLB_D_I ...", static_cast<std::uint32_t>(outstanding_));
-  } else if (total != meter_->GetTotal()) {
-    meter_->SetTotal(total);
+    return;
+  }
+  const auto total = static_cast<std::uint32_t>(outstanding_) + meter_done_;
+  // A meter is silent while its total is small and counts no steps then.
+  if (total != meter_->GetTotal() && meter_->SetTotal(total) && meter_->GetPos() < meter_done_) {
+    meter_->SetPos(meter_done_);
   }
 }
 

@@ -237,9 +237,15 @@ TEST_F(BackgroundWork, StoppingLeavesOnlyWholeThumbnails) {
 // stops the work at once.
 TEST_F(BackgroundWork, TheTitleShowsTheProgressAndClosingStops) {
   background.reset();
-  // Time also passes while this thread looks at the rows, so the meter's
-  // pause between paints ends.
-  platform::set_clock_for_tests([this] { return now += 10; }, nullptr);
+  // Every look at the clock ends the meter's pause between paints, so the
+  // title shows each step; and looking takes long enough that the workers
+  // finish each row before the scan takes on the next.
+  platform::set_clock_for_tests(
+      [this] {
+        std::this_thread::sleep_for(1ms);
+        return now += 100;
+      },
+      nullptr);
   MainDialog dialog;
   std::string title;
   std::string mid_way;
@@ -286,7 +292,9 @@ TEST_F(BackgroundWork, TheTitleShowsTheProgressAndClosingStops) {
   EXPECT_EQ(late_renders(), begun_at_close) << "no render begins after the close";
   EXPECT_LT(begun_at_close, 40);
 
-  EXPECT_EQ(mid_way.rfind(title + "    SetODLB_D_I ...  ( ", 0), 0u) << mid_way;
+  // Rows 1 to 19 are the workers' and done; steps taken while the meter's
+  // total was too small to show are counted all the same.
+  EXPECT_EQ(mid_way.rfind(title + "    SetODLB_D_I ...  ( 19 / ", 0), 0u) << mid_way;
 }
 
 // The pass on this thread and a worker can reach the same file: the second
