@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -157,6 +158,19 @@ void real_click(HWND list, int row) {
   ::SendInput(3, inputs, sizeof(INPUT));
 }
 
+BOOL CALLBACK keep_other_shown_window(HWND window, LPARAM search) {
+  auto& [except, found] = *reinterpret_cast<std::pair<HWND, HWND>*>(search);
+  if (window == except || !::IsWindowVisible(window)) return TRUE;
+  found = window;
+  return FALSE;
+}
+
+HWND other_shown_window(HWND except) {
+  std::pair<HWND, HWND> search{except, nullptr};
+  ::EnumThreadWindows(::GetCurrentThreadId(), keep_other_shown_window, reinterpret_cast<LPARAM>(&search));
+  return search.second;
+}
+
 // The about box, made without a parent, is owned by the main window, which
 // takes no input while the box is open; once it is closed a click works.
 TEST(Win32AboutDialog, IsOwnedByTheMainWindowWhichTakesNoClicksMeanwhile) {
@@ -170,6 +184,7 @@ TEST(Win32AboutDialog, IsOwnedByTheMainWindowWhichTakesNoClicksMeanwhile) {
   int selected_meanwhile = -2;
   int selected_after = -2;
   int row = 0;
+  std::function<void()> on_about_shown;
   testing::when_shown([&] {
     main_window = static_cast<HWND>(dialog.Handle());
     // Away from the corner where the other suites' dialogs open, since the
@@ -184,8 +199,14 @@ TEST(Win32AboutDialog, IsOwnedByTheMainWindowWhichTakesNoClicksMeanwhile) {
     RECT client{};
     ::GetClientRect(static_cast<HWND>(list.Handle()), &client);
     row = client.bottom / list.GetItemHeight(0) - 1;
-    testing::when_shown([&] {
-      about = ::GetActiveWindow();
+    // The about box is this thread's other shown window; the timer may fire
+    // in its modal loop before it is shown, so look again until it is.
+    on_about_shown = [&] {
+      about = other_shown_window(main_window);
+      if (about == nullptr) {
+        testing::when_shown(on_about_shown);
+        return;
+      }
       about_owner = ::GetWindow(about, GW_OWNER);
       main_enabled_meanwhile = ::IsWindowEnabled(main_window);
       real_click(static_cast<HWND>(list.Handle()), row);
@@ -200,7 +221,8 @@ TEST(Win32AboutDialog, IsOwnedByTheMainWindowWhichTakesNoClicksMeanwhile) {
           });
         });
       });
-    });
+    };
+    testing::when_shown(on_about_shown);
     testing::choose_menu_item(dialog, IDM_ABOUTBOX);
   });
   dialog.DoModal();
