@@ -72,6 +72,25 @@ TEST(QtMainDialog, AboutItemIsInTheContextMenu) {
   EXPECT_EQ(texts, QStringList{QStringLiteral("Orvik のﾊﾞｰｼﾞｮﾝ情報(&A)...")});
 }
 
+// The lists are filled with drawing held back; once the dialog shows, each
+// draws again and its view holds every row it was given.
+TEST(QtMainDialog, EveryListDrawsItsRowsOnceShown) {
+  MainDialog dialog;
+  testing::when_shown([&] {
+    for (const int id : {IDC_PLAIN_LIST, IDC_ITEM_LIST, IDC_DROP_LIST}) {
+      SCOPED_TRACE("control " + std::to_string(id));
+      platform::ListBox list;
+      list.Attach(dialog.GetDlgItem(id));
+      auto* view = static_cast<platform::qt::ListView*>(list.Handle());
+      EXPECT_TRUE(view->updatesEnabled());
+      EXPECT_GT(list.GetCount(), 0);
+      EXPECT_EQ(view->model()->rowCount(), list.GetCount());
+      list.Detach();
+    }
+    dialog.EndDialog(platform::kIdCancel);
+  });
+  dialog.DoModal();
+}
 
 // Long rows are shown whole, as the Windows list shows them: the row is as
 // wide as the list's horizontal extent, the scroll bar reaches its end, and
