@@ -8,6 +8,7 @@
 #include <QMimeDatabase>
 
 #include <algorithm>
+#include <map>
 
 #include "platform/emf/cutout_picture.h"
 #include "platform/emf/recorder.h"
@@ -107,15 +108,27 @@ int largest_size(const QIcon& icon) {
   return largest == 0 ? kLargestIcon : std::min(largest, kLargestIcon);
 }
 
-std::unique_ptr<ShellIcon> theme_shell_icon(const std::string& path) {
-  choose_theme();
-  bool folder = false;
-  const QIcon icon = theme_icon_for(mime_type_of(path, folder), folder);
-  if (icon.isNull()) return nullptr;
+QImage theme_pixels(const QMimeType& type, bool folder) {
+  const QIcon icon = theme_icon_for(type, folder);
+  if (icon.isNull()) return {};
   const int size = largest_size(icon);
   const QImage pixels = icon.pixmap(QSize(size, size)).toImage();
-  if (pixels.isNull()) return nullptr;
-  return std::make_unique<ThemeIcon>(pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+  return pixels.isNull() ? QImage() : pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// Finding an icon in the theme looks for dozens of files, and every item of
+// a type gets the same picture: each is made once per theme and type. The
+// images are shared read-only with the workers that record them.
+std::unique_ptr<ShellIcon> theme_shell_icon(const std::string& path) {
+  choose_theme();
+  static std::map<QString, QImage> made;
+  bool folder = false;
+  const QMimeType type = mime_type_of(path, folder);
+  const QString key = QIcon::themeName() + u'\n' + type.name();
+  auto found = made.find(key);
+  if (found == made.end()) found = made.emplace(key, theme_pixels(type, folder)).first;
+  if (found->second.isNull()) return nullptr;
+  return std::make_unique<ThemeIcon>(found->second);
 }
 
 }  // namespace

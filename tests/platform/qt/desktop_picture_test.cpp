@@ -20,6 +20,7 @@
 #include <fstream>
 #include <string>
 
+#include "files/path_primitives.h"
 #include "platform/emf/emf_records.h"
 #include "platform/posix/png_text.h"
 #include "platform/emf/recorder.h"
@@ -324,6 +325,25 @@ TEST_F(DesktopPictureTest, AnIconKeepsItsPixelsAndItsTransparency) {
   // The samples do cross the icon's clear parts and its soft edges.
   EXPECT_GT(transparent, 20);
   EXPECT_GT(soft, 5);
+}
+
+// Items of one type share their icon, whichever comes first; other types
+// and folders have icons of their own.
+TEST_F(DesktopPictureTest, EachTypeOfItemKeepsItsOwnIcon) {
+  const auto icon_bytes = [&](const std::string& item) {
+    const std::string thumb = folder.at(file_part(item) + ".icon.emf");
+    EXPECT_TRUE(RenderThumbnail(item, thumb)) << item;
+    return testing::file_bytes(thumb);
+  };
+  folder.write_file("box/inside.txt", "x");
+  const std::string text = icon_bytes(folder.write_file("first.txt", "words\n"));
+  const std::string box = icon_bytes(folder.at("box"));
+  const std::string picture = icon_bytes(folder.write_file("empty.png", ""));
+  EXPECT_EQ(icon_bytes(folder.write_file("second.txt", "more words\n")), text);
+  EXPECT_EQ(icon_bytes(folder.at("box/inside.txt")), text);
+  EXPECT_NE(box, text);
+  EXPECT_NE(picture, text);
+  EXPECT_NE(picture, box);
 }
 
 TEST_F(DesktopPictureTest, DesktopThumbnailersRunAsProgramsWithATimeLimit) {
