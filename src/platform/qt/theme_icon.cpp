@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 #include "platform/emf/cutout_picture.h"
 #include "platform/emf/recorder.h"
@@ -23,11 +24,23 @@ namespace {
 // for the 512 box.
 constexpr int kLargestIcon = 512;
 
+// An icon as the theme draws it, with the cut-out a recording takes of it.
+struct ThemePicture {
+  explicit ThemePicture(QImage premultiplied)
+      : pixels(std::move(premultiplied)),
+        cutout(emf::make_cutout({reinterpret_cast<const std::uint32_t*>(pixels.constBits()),
+                                 static_cast<std::size_t>(pixels.width()) * pixels.height()},
+                                {pixels.width(), pixels.height()})) {}
+  // ARGB32_Premultiplied: rows of width × 4 bytes with no padding.
+  const QImage pixels;
+  const emf::CutoutPicture cutout;
+};
+
 class ThemeIcon final : public ShellIcon {
  public:
-  explicit ThemeIcon(QImage pixels) : pixels_(std::move(pixels)) {}
+  explicit ThemeIcon(std::shared_ptr<const ThemePicture> picture) : picture_(std::move(picture)) {}
 
-  Size colour_size() const override { return {pixels_.width(), pixels_.height()}; }
+  Size colour_size() const override { return {picture_->pixels.width(), picture_->pixels.height()}; }
 
   // A recording gets the icon as a cut-out, which every reader of the file
   // draws with the icon's transparent parts left out; anything else gets a
@@ -38,14 +51,11 @@ class ThemeIcon final : public ShellIcon {
                            ? Rect{dest.left, dest.top, dest.left + own.width, dest.top + own.height}
                            : dest;
     if (auto* recorder = dynamic_cast<emf::Recorder*>(&dc)) {
-      const emf::CutoutPicture cutout = emf::make_cutout({reinterpret_cast<const std::uint32_t*>(pixels_.constBits()),
-                                                          static_cast<std::size_t>(own.width) * own.height},
-                                                         own);
-      if (cutout.info.empty()) return false;
-      recorder->cutout(place, cutout);
+      if (picture_->cutout.info.empty()) return false;
+      recorder->cutout(place, picture_->cutout);
       return true;
     }
-    const std::unique_ptr<DibSection> dib = qt::dib_from_image(pixels_);
+    const std::unique_ptr<DibSection> dib = qt::dib_from_image(picture_->pixels);
     const std::unique_ptr<MemoryContext> memory = create_memory_context();
     if (!dib || !memory) return false;
     const SelectedObject selected(*memory, *dib);
@@ -54,8 +64,7 @@ class ThemeIcon final : public ShellIcon {
   }
 
  private:
-  // ARGB32_Premultiplied: rows of width × 4 bytes with no padding.
-  const QImage pixels_;
+  const std::shared_ptr<const ThemePicture> picture_;
 };
 
 // Without a desktop session Qt settles on "hicolor", which holds none of
@@ -108,26 +117,27 @@ int largest_size(const QIcon& icon) {
   return largest == 0 ? kLargestIcon : std::min(largest, kLargestIcon);
 }
 
-QImage theme_pixels(const QMimeType& type, bool folder) {
+std::shared_ptr<const ThemePicture> theme_picture(const QMimeType& type, bool folder) {
   const QIcon icon = theme_icon_for(type, folder);
-  if (icon.isNull()) return {};
+  if (icon.isNull()) return nullptr;
   const int size = largest_size(icon);
   const QImage pixels = icon.pixmap(QSize(size, size)).toImage();
-  return pixels.isNull() ? QImage() : pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  if (pixels.isNull()) return nullptr;
+  return std::make_shared<const ThemePicture>(pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 // Finding an icon in the theme looks for dozens of files, and every item of
-// a type gets the same picture: each is made once per theme and type. The
-// images are shared read-only with the workers that record them.
+// a type gets the same picture: each is made once per theme and type, and
+// shared read-only with the workers that record it.
 std::unique_ptr<ShellIcon> theme_shell_icon(const std::string& path) {
   choose_theme();
-  static std::map<QString, QImage> made;
+  static std::map<QString, std::shared_ptr<const ThemePicture>> made;
   bool folder = false;
   const QMimeType type = mime_type_of(path, folder);
   const QString key = QIcon::themeName() + u'\n' + type.name();
   auto found = made.find(key);
-  if (found == made.end()) found = made.emplace(key, theme_pixels(type, folder)).first;
-  if (found->second.isNull()) return nullptr;
+  if (found == made.end()) found = made.emplace(key, theme_picture(type, folder)).first;
+  if (found->second == nullptr) return nullptr;
   return std::make_unique<ThemeIcon>(found->second);
 }
 
