@@ -8,8 +8,9 @@
 #include <QMimeDatabase>
 
 #include <algorithm>
-#include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/emf/cutout_picture.h"
 #include "platform/emf/recorder.h"
@@ -127,18 +128,26 @@ std::shared_ptr<const ThemePicture> theme_picture(const QMimeType& type, bool fo
 }
 
 // Finding an icon in the theme looks for dozens of files, and every item of
-// a type gets the same picture: each is made once per theme and type, and
-// shared read-only with the workers that record it.
+// a type gets the same picture: the pictures of the types met last are kept,
+// most recent first, and shared read-only with the workers that record
+// them. Each holds about 2 MB, so a folder of many types keeps only a few.
 std::unique_ptr<ShellIcon> theme_shell_icon(const std::string& path) {
+  constexpr std::size_t kKeptTypes = 16;
+  using Kept = std::pair<QString, std::shared_ptr<const ThemePicture>>;
+  static std::vector<Kept> kept;
   choose_theme();
-  static std::map<QString, std::shared_ptr<const ThemePicture>> made;
   bool folder = false;
   const QMimeType type = mime_type_of(path, folder);
   const QString key = QIcon::themeName() + u'\n' + type.name();
-  auto found = made.find(key);
-  if (found == made.end()) found = made.emplace(key, theme_picture(type, folder)).first;
-  if (found->second == nullptr) return nullptr;
-  return std::make_unique<ThemeIcon>(found->second);
+  auto found = std::find_if(kept.begin(), kept.end(), [&](const Kept& entry) { return entry.first == key; });
+  if (found == kept.end()) {
+    if (kept.size() == kKeptTypes) kept.pop_back();
+    kept.emplace(kept.begin(), key, theme_picture(type, folder));
+  } else {
+    std::rotate(kept.begin(), found, found + 1);
+  }
+  if (kept.front().second == nullptr) return nullptr;
+  return std::make_unique<ThemeIcon>(kept.front().second);
 }
 
 }  // namespace
