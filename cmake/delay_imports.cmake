@@ -10,14 +10,15 @@
 find_program(ORVIK_NM NAMES x86_64-w64-mingw32-nm REQUIRED)
 find_program(ORVIK_DLLTOOL NAMES x86_64-w64-mingw32-dlltool REQUIRED)
 
-# orvik_delay_import(<variable> <library> <dll file name>): makes the delay
-# library for -l<library> and stores its path in <variable>.
-function(orvik_delay_import variable library dll)
+# orvik_delay_import(<variable> <library>): makes the delay library for
+# -l<library> (whose DLL is <library>.dll) and stores its path in <variable>.
+function(orvik_delay_import variable library)
   find_library(import_library_${library} NAMES lib${library}.a REQUIRED)
   set(import_library ${import_library_${library}})
   set(def ${CMAKE_BINARY_DIR}/delay/${library}.def)
   set(output ${CMAKE_BINARY_DIR}/delay/libdelay${library}.a)
-  if(NOT EXISTS ${output} OR ${import_library} IS_NEWER_THAN ${output})
+  if(NOT EXISTS ${output} OR ${import_library} IS_NEWER_THAN ${output}
+     OR ${CMAKE_CURRENT_FUNCTION_LIST_FILE} IS_NEWER_THAN ${output})
     execute_process(COMMAND ${ORVIK_NM} --defined-only ${import_library}
                     OUTPUT_VARIABLE symbols COMMAND_ERROR_IS_FATAL ANY)
     # Functions have a code thunk (T) beside their import slot; data has
@@ -32,7 +33,7 @@ function(orvik_delay_import variable library dll)
     endforeach()
     list(REMOVE_DUPLICATES names)
     list(JOIN names "\n" exports)
-    file(WRITE ${def} "LIBRARY ${dll}\nEXPORTS\n${exports}\n")
+    file(WRITE ${def} "LIBRARY ${library}.dll\nEXPORTS\n${exports}\n")
     execute_process(COMMAND ${ORVIK_DLLTOOL} --input-def ${def} --output-delaylib ${output}
                     COMMAND_ERROR_IS_FATAL ANY)
   endif()
