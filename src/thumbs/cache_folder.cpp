@@ -23,11 +23,22 @@ std::unordered_set<std::string>& checked_folders() {
 
 }  // namespace
 
+// The long form is asked of the system once per temporary folder and thread:
+// the conversion reads every folder of the path, which under Wine cost three
+// quarters of a millisecond, and a pass asks for the cache root several times
+// a row. The long form of a folder that exists stays what it is; one that
+// could not be converted (not made yet) is asked about again next time.
 std::string LongTempFolder() {
   const std::string queried = platform::temp_path();
   if (queried.empty()) return append_sep(temp_folder(), platform::kPathSeparator);
+  thread_local std::string converted;
+  thread_local std::string converted_long_form;
+  if (queried == converted) return converted_long_form;
   const std::string long_form = platform::long_path_name(queried);
-  return long_form.empty() ? queried : long_form;
+  if (long_form.empty()) return queried;
+  converted = queried;
+  converted_long_form = long_form;
+  return long_form;
 }
 
 std::string CacheFolder(const std::string& c1, const std::string& c2, const std::string& c3, const std::string& c4,
