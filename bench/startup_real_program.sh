@@ -54,6 +54,13 @@ export DISPLAY=":$display_number"
 LANG=ja_JP.UTF-8 /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
 /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 wineserver -p || true
+# Wine starts its desktop and services with the first program and ends them
+# a few seconds after the last one ends: a start after a pause of a few
+# seconds took about 550 ms longer than one straight after another (1,000
+# entries, measured). An idle command prompt, held for the whole run, keeps
+# them up for every start measured here, Orvik's and the reference's alike,
+# as Windows keeps its own running.
+exec 5> >("$root/scripts/wine-run" cmd.exe >/dev/null 2>&1)
 work=$(mktemp -d "$( [ -w /dev/shm ] && echo /dev/shm || echo "$root/build")/orvik-startup-bench.XXXXXX")
 # Wine takes its temporary folder from the prefix's registry, not from TMP.
 wine_temp="$WINEPREFIX/drive_c/users/$(id -un)/Temp"
