@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QIcon>
 #include <QCryptographicHash>
 #include <QImage>
 #include <QImageReader>
@@ -344,6 +345,16 @@ TEST_F(DesktopPictureTest, EachTypeOfItemKeepsItsOwnIcon) {
   EXPECT_NE(box, text);
   EXPECT_NE(picture, text);
   EXPECT_NE(picture, box);
+
+  // A change of theme is not answered with the earlier theme's picture:
+  // hicolor has no icon for text at all.
+  const QString theme = QIcon::themeName();
+  QIcon::setThemeName(QStringLiteral("hicolor"));
+  const std::string in_hicolor = folder.at("third.txt.icon.emf");
+  const bool rendered_in_hicolor = RenderThumbnail(folder.write_file("third.txt", "words\n"), in_hicolor);
+  QIcon::setThemeName(theme);
+  EXPECT_FALSE(rendered_in_hicolor && testing::file_bytes(in_hicolor) == text);
+  EXPECT_EQ(icon_bytes(folder.write_file("fourth.txt", "words\n")), text);
 }
 
 TEST_F(DesktopPictureTest, DesktopThumbnailersRunAsProgramsWithATimeLimit) {
