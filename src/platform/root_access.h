@@ -15,6 +15,12 @@ namespace orvik::platform {
 // table: drive letters and network shares are roots by their spelling.
 std::string mount_point_of(const std::string& path);
 
+// True for a root on this machine's own fixed storage (a fixed or RAM
+// drive, a local disk or memory file system), whose access test returns at
+// once and may be asked without a bound; false for network shares,
+// removable media and whatever is not known.
+bool root_answers_at_once(const std::string& root);
+
 using AccessProbe = std::function<bool(const std::string& path)>;
 
 // What `probe(path)` answers, when it answers within `limit_ms`; otherwise

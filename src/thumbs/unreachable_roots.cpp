@@ -60,7 +60,11 @@ bool RootReachable(const std::string& path) {
     if (bad == root) return false;
   }
   const platform::AccessProbe probe = replaced_probe() ? replaced_probe() : platform::AccessProbe(platform::path_accessible);
-  if (platform::answers_within(probe, root, kRootAnswerLimitMs)) return true;
+  // Handing the question to a probe thread cost 0.3 to 0.45 ms a row under
+  // Wine; local storage cannot hang the way a network share can.
+  const bool answered = platform::root_answers_at_once(root) ? probe(root)
+                                                              : platform::answers_within(probe, root, kRootAnswerLimitMs);
+  if (answered) return true;
   if (!memory.badRoots.empty()) report("       \t", join_with(memory.badRoots, "\t"));
   report("reg    \t", root);
   memory.badRoots.push_back(root);

@@ -29,7 +29,8 @@ std::string ItemRoot(const std::string& path);
 
 // False for a root in the memory, or one that does not answer within
 // kRootAnswerLimitMs (it is then remembered); true for one that answers,
-// which is asked again on the next call.
+// which is asked again on the next call. Roots on local storage are asked
+// on the calling thread, all others on a probe thread with that bound.
 bool RootReachable(const std::string& path);
 
 inline constexpr std::uint32_t kRootAnswerLimitMs = 2000;

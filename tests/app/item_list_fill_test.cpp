@@ -56,7 +56,7 @@ class ItemListFill : public ::testing::Test {
   int lookups = 0;
   std::mutex probed_mutex;  // probes run on threads of their own
   FileList probed;
-  std::string silent_root = "D:\\";
+  std::string silent_root = "\\\\srv\\silent\\";
   testing::SilentRoot silent;
 };
 
@@ -124,14 +124,14 @@ TEST_F(ItemListFill, EachPassReplacesTheRowsAndTheDroppedPaths) {
 // remembered, and the rows of other roots are looked up as before. The
 // files of one folder cost one question; folders are asked about each.
 TEST_F(ItemListFill, RowsOnARootThatNeverAnswersGetNoThumbnailPath) {
-  const FileList items = {"C:\\items\\a.txt", "C:\\items\\b.txt", "D:\\share\\c.txt", "D:\\share\\d.txt",
+  const FileList items = {"C:\\items\\a.txt", "C:\\items\\b.txt", "\\\\srv\\silent\\c.txt", "\\\\srv\\silent\\d.txt",
                           "C:\\items\\sub\\",  "C:\\items\\e.txt", "C:\\items\\f.txt"};
   ODLB_DropItemListBox list;
   ASSERT_TRUE(FillItemList(list, items));
   ASSERT_EQ(list.RowCount(), 7);
   for (int i = 0; i < list.RowCount(); ++i) {
     SCOPED_TRACE(items[i]);
-    const bool on_silent_root = items[i].rfind("D:", 0) == 0;
+    const bool on_silent_root = items[i].rfind("\\\\srv", 0) == 0;
     EXPECT_EQ(list.GetThumbPath(i), on_silent_root ? "" : "thumb of " + items[i]);
     EXPECT_EQ(list.GetLabel(i), elide_path(items[i], 30));
   }
@@ -139,9 +139,9 @@ TEST_F(ItemListFill, RowsOnARootThatNeverAnswersGetNoThumbnailPath) {
   EXPECT_EQ(silent.calls(), 1);
   {
     const std::lock_guard lock(probed_mutex);
-    EXPECT_EQ(probed, (FileList{"C:\\", "D:\\", "C:\\"}));
+    EXPECT_EQ(probed, (FileList{"C:\\", silent_root, "C:\\"}));
   }
-  EXPECT_EQ(root_memory().badRoots, FileList{"D:\\"});
+  EXPECT_EQ(root_memory().badRoots, FileList{silent_root});
   EXPECT_EQ(list.Paths, items);
 }
 

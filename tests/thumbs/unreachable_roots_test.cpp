@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <thread>
 
 #include "platform/clock.h"
 #include "support/silent_root.h"
@@ -124,6 +125,29 @@ TEST_F(RootMemoryTest, ARootThatNeverAnswersIsUnreachable) {
   EXPECT_EQ(out.take(), "reg    \t\\\\hung\\share\\\n");
   EXPECT_FALSE(RootReachable("\\\\hung\\share\\b.txt"));
   EXPECT_EQ(silent.calls(), 1);
+}
+
+// Local storage is asked on the calling thread, which costs no hand-over;
+// a share goes to a probe thread, which a hung server cannot block.
+TEST_F(RootMemoryTest, OnlyLocalStorageIsAskedOnTheCallingThread) {
+#ifdef _WIN32
+  const std::string local = "C:\\windows\\a.txt";
+#else
+  const std::string local = "/proc/self/status";
+#endif
+  std::mutex threads_mutex;
+  std::map<std::string, std::thread::id> asked_on;
+  SetRootProbeForTests([&](const std::string& root) {
+    const std::lock_guard lock(threads_mutex);
+    asked_on[root] = std::this_thread::get_id();
+    return true;
+  });
+  ASSERT_TRUE(RootReachable(local));
+  ASSERT_TRUE(RootReachable("\\\\srv\\share\\a.txt"));
+  const std::lock_guard lock(threads_mutex);
+  ASSERT_EQ(asked_on.size(), 2u);
+  EXPECT_EQ(asked_on[ItemRoot(local)], std::this_thread::get_id()) << ItemRoot(local);
+  EXPECT_NE(asked_on["\\\\srv\\share\\"], std::this_thread::get_id());
 }
 
 // On Linux the rows below one mount share its mount point as their root.

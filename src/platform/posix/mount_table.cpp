@@ -1,6 +1,9 @@
 #include "platform/posix/mount_table.h"
 
+#include <algorithm>
+#include <array>
 #include <sstream>
+#include <string_view>
 
 namespace orvik::platform::posix {
 namespace {
@@ -22,14 +25,23 @@ std::string unescaped(const std::string& field) {
   return text;
 }
 
-// The fifth field of a line: the mount point.
-std::string mount_point_of_line(const std::string& line) {
+// The fifth field of a line is the mount point; the type is the field after
+// the lone "-" that ends the optional fields.
+bool parse_line(const std::string& line, Mount& mount) {
   std::istringstream fields(line);
   std::string field;
   for (int i = 0; i < 5; ++i) {
-    if (!(fields >> field)) return {};
+    if (!(fields >> field)) return false;
   }
-  return unescaped(field);
+  mount.point = unescaped(field);
+  mount.type.clear();
+  while (fields >> field) {
+    if (field == "-") {
+      if (fields >> field) mount.type = unescaped(field);
+      break;
+    }
+  }
+  return true;
 }
 
 bool holds(const std::string& mount, const std::string& path) {
@@ -39,16 +51,38 @@ bool holds(const std::string& mount, const std::string& path) {
 
 }  // namespace
 
-std::string mount_point_in(const std::string& mountinfo, const std::string& path) {
-  if (path.empty() || path[0] != '/') return {};
+std::vector<Mount> mounts_in(const std::string& mountinfo) {
+  std::vector<Mount> mounts;
   std::istringstream lines(mountinfo);
   std::string line;
-  std::string best;
+  Mount mount;
   while (std::getline(lines, line)) {
-    const std::string mount = mount_point_of_line(line);
-    if (mount.size() > best.size() && holds(mount, path)) best = mount;
+    if (parse_line(line, mount)) mounts.push_back(mount);
+  }
+  return mounts;
+}
+
+const Mount* mount_holding(const std::vector<Mount>& mounts, const std::string& path) {
+  if (path.empty() || path[0] != '/') return nullptr;
+  const Mount* best = nullptr;
+  for (const Mount& mount : mounts) {
+    if ((best == nullptr || mount.point.size() >= best->point.size()) && holds(mount.point, path)) best = &mount;
   }
   return best;
+}
+
+std::string mount_point_in(const std::string& mountinfo, const std::string& path) {
+  const std::vector<Mount> mounts = mounts_in(mountinfo);
+  const Mount* mount = mount_holding(mounts, path);
+  return mount == nullptr ? std::string() : mount->point;
+}
+
+bool local_file_system(const std::string& type) {
+  static constexpr std::array<std::string_view, 17> kLocal = {
+      "btrfs", "devtmpfs", "erofs", "ext2", "ext3",     "ext4",  "f2fs", "jfs", "overlay",
+      "proc",  "ramfs",    "sysfs", "tmpfs", "squashfs", "xfs",  "zfs",  "bcachefs",
+  };
+  return std::find(kLocal.begin(), kLocal.end(), type) != kLocal.end();
 }
 
 }  // namespace orvik::platform::posix
