@@ -61,7 +61,10 @@ wineserver -p || true
 # them up for every start measured here, Orvik's and the reference's alike,
 # as Windows keeps its own running.
 exec 5> >("$root/scripts/wine-run" cmd.exe >/dev/null 2>&1)
-work=$(mktemp -d "$( [ -w /dev/shm ] && echo /dev/shm || echo "$root/build")/orvik-startup-bench.XXXXXX")
+# Not below /dev/shm: Wine's SHGetFileInfoA answers no icon for any item
+# below Z:\dev (measured), so every icon thumbnail failed and no cache there
+# was ever warm.
+work=$(mktemp -d "$root/build/orvik-startup-bench.XXXXXX")
 # Wine takes its temporary folder from the prefix's registry, not from TMP.
 wine_temp="$WINEPREFIX/drive_c/users/$(id -un)/Temp"
 
@@ -100,13 +103,18 @@ for entries in $sizes; do
   mkdir -p "$warm_cache"
   for state in cold warm; do
     ls_ms=() qt_floor_ms=() linux_ms=() linux_work=() linux_passes=() wine_ms=() wine_work=() floor_ms=()
-    # A warm start finds what the start before it left. Each measured start
+    # A warm start finds what the start before it left; at 1,000 entries
+    # every row's thumbnail, since one start alone leaves most rows to the
+    # background work under Wine. (Filling larger folders whole would take
+    # 786 KB a row for each of the cache's three copies.) Each measured start
     # and its timing copy begin from the same copy of that cache, since
     # either one's background work adds to the cache it is given.
     if [ "$state" = warm ]; then
-      [ "$only" = wine ] || linux_env "$warm_cache" "$folder/passes" >/dev/null 2>&1
+      fill=
+      [ "$entries" -gt 1000 ] || fill=--fill-cache
+      [ "$only" = wine ] || linux_env "$warm_cache" "$folder/passes" $fill >/dev/null 2>&1
       cold_wine
-      "$root/scripts/wine-run" "$folder/passes.exe" >/dev/null 2>&1 </dev/null
+      "$root/scripts/wine-run" "$folder/passes.exe" $fill >/dev/null 2>&1 </dev/null
       rm -rf "$work/wine-warm" && mkdir -p "$work/wine-warm"
       for kept in Cache.tmp Varnik.tmp; do
         [ ! -e "$wine_temp/$kept" ] || cp -a "$wine_temp/$kept" "$work/wine-warm/"

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "platform/win32/drive_types.h"
 #include "platform/win32/library.h"
 
 namespace orvik::platform {
@@ -17,7 +18,7 @@ constexpr DWORD kRemoteNameSize = 260;
 
 class Win32NetworkDrives final : public NetworkDrives {
  public:
-  unsigned DriveType(const std::string& drive) const override { return ::GetDriveTypeA(drive.c_str()); }
+  unsigned DriveType(const std::string& drive) const override { return win32::kept_drive_type(drive); }
 
   std::string RemoteName(const std::string& drive) const override {
     const win32::Library mpr("mpr.dll");

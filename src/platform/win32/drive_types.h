@@ -1,0 +1,18 @@
+// GetDriveTypeA with its answers kept for a few seconds. Wine takes about
+// 0.4 ms per call, more than the row work it serves: every thumbnail lookup
+// and every root check asks the type of the row's drive.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace orvik::platform::win32 {
+
+// The type of a drive ("Z:") or root ("C:\", "\\srv\share\"), as
+// GetDriveTypeA answered it at most five seconds ago: long enough for a
+// pass over a folder, short enough that a letter mapped anew is soon seen
+// as what it now is.
+UINT kept_drive_type(const std::string& root);
+
+}  // namespace orvik::platform::win32
