@@ -62,9 +62,9 @@ constexpr int kSurfaceBits = 24;
 constexpr std::uint32_t kSurfaceGrey = 224;
 
 // A selected row's label in the platform's highlighted-text colour with no
-// box behind it: the context's own black text, on an opaque white box as
-// list contexts come, is unreadable on the highlight of many themes. Both
-// are put back when the row is done.
+// box behind it: the context's own window-text colour, on an opaque box of
+// the window colour as list contexts come, is unreadable on the highlight
+// of many themes. Both are put back when the row is done.
 class SelectedLabelLook {
  public:
   explicit SelectedLabelLook(platform::DrawingContext& dc)

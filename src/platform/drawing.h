@@ -26,7 +26,14 @@ constexpr std::uint32_t green_of(Colour c) { return (c >> 8) & 0xFF; }
 constexpr std::uint32_t blue_of(Colour c) { return (c >> 16) & 0xFF; }
 
 // The system colours the program paints with (GetSysColor indices).
-enum class SystemColour : int { Window = 5, Highlight = 13, HighlightText = 14, ButtonFace = 15, Light3D = 22 };
+enum class SystemColour : int {
+  Window = 5,
+  WindowText = 8,
+  Highlight = 13,
+  HighlightText = 14,
+  ButtonFace = 15,
+  Light3D = 22
+};
 Colour system_colour(SystemColour which);
 
 inline constexpr std::uint32_t kSrcCopy = 0x00CC0020;

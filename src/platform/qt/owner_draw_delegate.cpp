@@ -18,6 +18,11 @@ void OwnerDrawDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   painter->save();
   {
     QtContext dc(*painter);
+    // A row's context comes as a list box hands it over on Windows: the
+    // window text colour on the window colour, so that a label drawn in the
+    // context's own colours stays readable on dark themes too.
+    dc.set_text_colour(system_colour(SystemColour::WindowText));
+    dc.set_background_colour(system_colour(SystemColour::Window));
     DrawItemRequest request;
     request.control_type = kOwnerDrawListBox;
     request.item_id = index.row();

@@ -150,6 +150,7 @@ bool QtContext::draw_text(const Rect& rect, const std::string& text, std::uint32
 
 Colour QtContext::set_text_colour(Colour colour) { return std::exchange(text_colour_, colour); }
 BackgroundMode QtContext::set_background_mode(BackgroundMode mode) { return std::exchange(background_mode_, mode); }
+Colour QtContext::set_background_colour(Colour colour) { return std::exchange(background_, colour); }
 StretchMode QtContext::set_stretch_mode(StretchMode mode) { return std::exchange(stretch_mode_, mode); }
 
 bool QtContext::draw_dib(const emf::DibView& dib, const Rect& dest, emf::SourceRegion source, std::uint32_t rop,

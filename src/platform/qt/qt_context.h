@@ -36,6 +36,8 @@ class QtContext final : public MemoryContext {
   bool draw_text(const Rect& rect, const std::string& text, std::uint32_t flags) override;
   Colour set_text_colour(Colour colour) override;
   BackgroundMode set_background_mode(BackgroundMode mode) override;
+  // The colour of the box behind text drawn in opaque mode.
+  Colour set_background_colour(Colour colour);
   StretchMode set_stretch_mode(StretchMode mode) override;
   int stretch_dib_bits(const Rect& dest, const Rect& source, const void* bits, std::span<const std::uint8_t> info,
                        std::uint32_t rop) override;

@@ -18,6 +18,7 @@ Colour system_colour(SystemColour which) {
   if (qGuiApp == nullptr) {
     switch (which) {
       case SystemColour::Window: return rgb(255, 255, 255);
+      case SystemColour::WindowText: return rgb(0, 0, 0);
       case SystemColour::Highlight: return rgb(0, 120, 215);
       case SystemColour::HighlightText: return rgb(255, 255, 255);
       case SystemColour::ButtonFace: return rgb(240, 240, 240);
@@ -27,6 +28,7 @@ Colour system_colour(SystemColour which) {
   const QPalette palette = QGuiApplication::palette();
   switch (which) {
     case SystemColour::Window: return from_qcolor(palette.color(QPalette::Base));
+    case SystemColour::WindowText: return from_qcolor(palette.color(QPalette::Text));
     case SystemColour::Highlight: return from_qcolor(palette.color(QPalette::Highlight));
     case SystemColour::HighlightText: return from_qcolor(palette.color(QPalette::HighlightedText));
     case SystemColour::ButtonFace: return from_qcolor(palette.color(QPalette::Button));
