@@ -1,8 +1,15 @@
 #include "platform/application.h"
 
+#include <ole2.h>
 #include <windows.h>
 
 namespace orvik::platform {
+namespace {
+
+bool ole_started = false;
+
+}  // namespace
+
 // Win32 windows need no session state of their own.
 struct ToolkitSession::State {};
 
@@ -11,7 +18,10 @@ ToolkitSession::~ToolkitSession() = default;
 
 Application::Application() = default;
 
-Application::~Application() = default;
+Application::~Application() {
+  if (ole_started) ::OleUninitialize();
+  ole_started = false;
+}
 
 int Application::Run() {
   const ToolkitSession session;
@@ -24,12 +34,11 @@ int Application::Run() {
   return static_cast<int>(message.wParam);
 }
 
-// What embedded controls would need, OLE on this thread, is started at its
-// first use instead (the drop target registered once the dialog is up, a
-// drag out, the shell's thumbnail extraction): loading and starting it took
-// about 30 ms of every start under Wine, and most starts need none of it
-// before the dialog is shown.
-void Application::EnableControlContainer() {}
+// Hosting embeddable controls, and dragging out later, need OLE on this
+// thread.
+void Application::EnableControlContainer() {
+  if (!ole_started) ole_started = SUCCEEDED(::OleInitialize(nullptr));
+}
 
 }  // namespace orvik::platform
 

@@ -22,10 +22,6 @@ struct Routing {
   std::deque<AnsiDrop> queued_drops;
 };
 
-// The timer that registers the drop target once the dialog is up and its
-// first paint is done: timer messages come only when nothing else waits.
-constexpr UINT_PTR kDropTargetTimer = 0x4F52;  // "OR"
-
 UINT queued_drop_message() {
   static const UINT message = ::RegisterWindowMessageA("orvik.queued-drop");
   return message;
@@ -49,14 +45,7 @@ void deliver(HWND control, const AnsiDrop& drop) {
   list->OnDropFiles(drop.names);
 }
 
-void register_drop_target(HWND control, Routing& routing) {
-  if (routing.drop_target_registered || !ole_ready_on_this_thread()) return;
-  const ComPtr<IDropTarget> target = make_com_object<IDropTarget, ListDropTarget>(control);
-  routing.drop_target_registered = SUCCEEDED(::RegisterDragDrop(control, target.get()));
-}
-
 void revoke_drop_target(HWND control, Routing& routing) {
-  ::KillTimer(control, kDropTargetTimer);
   if (routing.drop_target_registered) ::RevokeDragDrop(control);
   routing.drop_target_registered = false;
 }
@@ -101,11 +90,6 @@ LRESULT CALLBACK routed_procedure(HWND control, UINT message, WPARAM w, LPARAM l
     if (list != nullptr && ::GetCapture() == control) list->OnMouseMove();
     return result;
   }
-  if (message == WM_TIMER && w == kDropTargetTimer) {
-    ::KillTimer(control, kDropTargetTimer);
-    register_drop_target(control, routing);
-    return 0;
-  }
   if (message == queued_drop_message()) {
     if (routing.queued_drops.empty()) return 0;
     const AnsiDrop drop = std::move(routing.queued_drops.front());
@@ -145,11 +129,11 @@ void stop_routing_list_messages(HWND control) {
 bool accept_dropped_files(HWND control) {
   Routing* routing = routing_of(control);
   if (routing == nullptr) return false;
-  // Files dropped from the start arrive as WM_DROPFILES. The OLE drop
-  // target, which also answers drags with their effect, waits until the
-  // dialog is up: starting OLE took about 30 ms of every start under Wine.
   ::DragAcceptFiles(control, TRUE);
-  if (!routing->drop_target_registered) ::SetTimer(control, kDropTargetTimer, USER_TIMER_MINIMUM, nullptr);
+  if (!routing->drop_target_registered && ole_ready_on_this_thread()) {
+    const ComPtr<IDropTarget> target = make_com_object<IDropTarget, ListDropTarget>(control);
+    routing->drop_target_registered = SUCCEEDED(::RegisterDragDrop(control, target.get()));
+  }
   return true;
 }
 

@@ -79,15 +79,6 @@ void pump_messages() {
   }
 }
 
-// The dialog's own start finishes once its loop is idle (the drop targets
-// are registered then), long before a user's first gesture.
-void let_the_dialog_settle() {
-  for (int i = 0; i < 40; ++i) {
-    pump_messages();
-    ::Sleep(5);
-  }
-}
-
 void send_drop(HWND control, OwnedGlobal block) {
   // The receiver's DragFinish frees the block.
   ::SendMessageA(control, WM_DROPFILES, reinterpret_cast<WPARAM>(block.release()), 0);
@@ -202,13 +193,10 @@ TEST(ListDrops, DropTargetRefusesDataWithoutAWholeFileList) {
   EXPECT_TRUE(dialog.target.drops.empty());
 }
 
-// The drop target is registered once the dialog is up and idle; until
-// then files arrive as WM_DROPFILES.
 TEST(ListDrops, AcceptingRegistersADropTargetUntilUnbound) {
   TwoListDialog dialog;
   with_dialog(dialog, [&] {
     HWND control = dialog.control(IDC_DROP_LIST);
-    let_the_dialog_settle();
     auto other = make_com_object<IDropTarget, ListDropTarget>(control);
     EXPECT_EQ(::RegisterDragDrop(control, other.get()), DRAGDROP_E_ALREADYREGISTERED);
     unbind_control(control);
@@ -264,7 +252,6 @@ TEST(ListDrops, DragFromOneListDropsItsFilesOnTheOther) {
   const Names dragged = {"C:\\\x95\x5C dir\\a b.txt", "C:\\z.txt"};
   bool drag_started = false;
   with_dialog(dialog, [&] {
-    let_the_dialog_settle();
     HWND source = dialog.control(IDC_PLAIN_LIST);
     HWND target = dialog.control(IDC_DROP_LIST);
     dialog.source.on_move = [&] {
