@@ -9,10 +9,15 @@
 
 namespace orvik::platform::win32 {
 
-// The type of a drive ("Z:") or root ("C:\", "\\srv\share\"), as
-// GetDriveTypeA answered it at most five seconds ago: long enough for a
-// pass over a folder, short enough that a letter mapped anew is soon seen
-// as what it now is.
+// The type of a drive ("Z:") or root ("C:\"), as GetDriveTypeA answered it
+// at most five seconds ago: long enough for a pass over a folder, short
+// enough that a letter mapped anew is soon seen as what it now is.
 UINT kept_drive_type(const std::string& root);
+
+// Whether a root is a fixed or RAM drive. Network shares are never asked
+// about, and a drive whose type does not come within a quarter of a second
+// counts as not local: GetDriveTypeA may wait for the server of a mapped
+// drive, so the first question about a root is asked on a probe thread.
+bool drive_is_local(const std::string& root);
 
 }  // namespace orvik::platform::win32

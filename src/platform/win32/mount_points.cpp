@@ -6,10 +6,6 @@ namespace orvik::platform {
 // Drive letters and network shares name their roots in the path itself.
 std::string mount_point_of(const std::string&) { return {}; }
 
-bool root_answers_at_once(const std::string& root) {
-  if (root.empty()) return false;
-  const UINT type = win32::kept_drive_type(root);
-  return type == DRIVE_FIXED || type == DRIVE_RAMDISK;
-}
+bool root_answers_at_once(const std::string& root) { return !root.empty() && win32::drive_is_local(root); }
 
 }  // namespace orvik::platform

@@ -18,5 +18,15 @@ TEST(KeptDriveTypes, EachRootKeepsItsOwnType) {
   EXPECT_NE(kept_drive_type("\\\\nosuchserver\\share\\"), static_cast<UINT>(DRIVE_FIXED));
 }
 
+TEST(KeptDriveTypes, OnlyFixedDrivesAreLocal) {
+  const struct {
+    const char* root;
+    bool local;
+  } cases[] = {
+      {"C:\\", true}, {"Q:\\", false}, {"\\\\nosuchserver\\share\\", false}, {"//srv/share/", false}, {"C:\\", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(drive_is_local(c.root), c.local) << c.root;
+}
+
 }  // namespace
 }  // namespace orvik::platform::win32
