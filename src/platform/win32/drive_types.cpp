@@ -75,8 +75,9 @@ bool drive_is_local(const std::string& root) {
       answer->store(::GetDriveTypeA(drive.c_str()));
       return true;
     };
-    if (!answers_within(ask, root, kTypeAnswerLimitMs)) return false;
-    type = answer->load();
+    // A type that does not come in time is kept as unknown, so that the
+    // rows after it do not each wait for it again.
+    type = answers_within(ask, root, kTypeAnswerLimitMs) ? answer->load() : static_cast<UINT>(DRIVE_UNKNOWN);
     known_types().Keep(root, *type);
   }
   return *type == DRIVE_FIXED || *type == DRIVE_RAMDISK;

@@ -16,8 +16,9 @@ UINT kept_drive_type(const std::string& root);
 
 // Whether a root is a fixed or RAM drive. Network shares are never asked
 // about, and a drive whose type does not come within a quarter of a second
-// counts as not local: GetDriveTypeA may wait for the server of a mapped
-// drive, so the first question about a root is asked on a probe thread.
+// counts as not local for as long as a type is kept: GetDriveTypeA may wait
+// for the server of a mapped drive, so the question is asked on a probe
+// thread.
 bool drive_is_local(const std::string& root);
 
 }  // namespace orvik::platform::win32
