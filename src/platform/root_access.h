@@ -9,10 +9,11 @@
 
 namespace orvik::platform {
 
-// The mount point that holds an absolute path, found in the mount table by
-// its text alone (nothing below it is touched, so a dead mount costs
-// nothing here). Empty for other paths and where the platform has no mount
-// table: drive letters and network shares are roots by their spelling.
+// The mount point that holds a path, found in the mount table by its text
+// alone (nothing below it is touched, so a dead mount costs nothing here); a
+// relative path is taken from the current folder. Empty where the platform
+// has no mount table: drive letters and network shares are roots by their
+// spelling.
 std::string mount_point_of(const std::string& path);
 
 // True for a root on this machine's own fixed storage (a fixed or RAM

@@ -48,8 +48,11 @@ std::string PathRoot(const std::string& path) {
 }
 
 std::string ItemRoot(const std::string& path) {
+  const std::string spelt = PathRoot(path);
+  // Drive letters and shares are roots by their spelling on every platform.
+  if (!path.starts_with('/') && spelt != path) return spelt;
   std::string mount = platform::mount_point_of(path);
-  return mount.empty() ? PathRoot(path) : mount;
+  return mount.empty() ? spelt : mount;
 }
 
 bool RootReachable(const std::string& path) {

@@ -23,8 +23,9 @@ RootMemory& root_memory();
 // the path itself when it has neither form.
 std::string PathRoot(const std::string& path);
 
-// The root whose reachability stands for the path's: its mount point where
-// the platform has a mount table, else PathRoot.
+// The root whose reachability stands for the path's: PathRoot for a drive
+// or a share, else the mount point that holds the path where the platform
+// has a mount table, else PathRoot.
 std::string ItemRoot(const std::string& path);
 
 // False for a root in the memory, or one that does not answer within

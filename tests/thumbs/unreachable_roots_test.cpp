@@ -11,6 +11,8 @@
 #include <thread>
 
 #include "platform/clock.h"
+#include "platform/locations.h"
+#include "platform/root_access.h"
 #include "support/silent_root.h"
 #include "support/stream_capture.h"
 
@@ -159,7 +161,19 @@ TEST_F(RootMemoryTest, RowsBelowOneMountShareItsMemory) {
   EXPECT_FALSE(RootReachable("/proc/1/stat"));
   EXPECT_EQ(out.take(), "reg    \t" + mount + "\n");
   EXPECT_EQ(asked_about(mount), 1);
+}
+
+// A relative row (the program started as "./orvik") has the mount of the
+// current folder as its root, not the whole path; drive letters and shares
+// keep their spelt roots.
+TEST(ItemRoot, RelativeRowsShareTheMountOfTheCurrentFolder) {
+  const std::string here = platform::mount_point_of(platform::current_directory());
+  if (here.empty()) GTEST_SKIP() << "no mount table on this platform";
+  for (const char* relative : {"a.txt", "./a.txt", "sub/b.txt"}) {
+    EXPECT_EQ(ItemRoot(relative), here) << relative;
+  }
   EXPECT_EQ(ItemRoot("C:\\x\\y"), "C:\\");
+  EXPECT_EQ(ItemRoot("\\\\srv\\share\\x"), "\\\\srv\\share\\");
 }
 
 }  // namespace

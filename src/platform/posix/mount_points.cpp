@@ -4,6 +4,7 @@
 
 #include <mutex>
 
+#include "platform/locations.h"
 #include "platform/posix/descriptor.h"
 #include "platform/posix/mount_table.h"
 #include "platform/root_access.h"
@@ -70,9 +71,20 @@ WatchedMountTable& mount_table() {
 }  // namespace
 
 std::string mount_point_of(const std::string& path) {
-  if (path.empty() || path[0] != '/') return {};
+  if (path.empty()) return {};
+  // A program started by a relative path lists its folder by relative paths
+  // ("./orvik" gives "./a.txt").
+  std::string absolute = path;
+  if (path[0] != '/') {
+    std::size_t start = 0;
+    while (path.compare(start, 2, "./") == 0) start += 2;
+    absolute = current_directory();
+    if (absolute.empty() || absolute[0] != '/') return {};
+    if (absolute.back() != '/') absolute += '/';
+    absolute += path.substr(start);
+  }
   return mount_table().With([&](const std::vector<posix::Mount>& mounts) {
-    const posix::Mount* mount = posix::mount_holding(mounts, path);
+    const posix::Mount* mount = posix::mount_holding(mounts, absolute);
     return mount == nullptr ? std::string() : mount->point;
   });
 }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/locations.h"
 #include "platform/root_access.h"
 
 namespace orvik::platform::posix {
@@ -77,11 +78,26 @@ TEST(MountTable, TheTypeOfTheMountThatHoldsAPath) {
   EXPECT_EQ(mount_holding(mounts, "relative"), nullptr);
 }
 
-// The live table of this machine always has its root and /proc.
+// Runs `use` with the current folder moved to `folder`, and moves it back.
+template <typename Use>
+void InFolder(const std::string& folder, Use use) {
+  const std::string before = current_directory();
+  ASSERT_EQ(::chdir(folder.c_str()), 0) << folder;
+  use();
+  ASSERT_EQ(::chdir(before.c_str()), 0) << before;
+}
+
+// The live table of this machine always has its root and /proc; a relative
+// path has the mount of the folder it is relative to.
 TEST(MountTable, TheSystemTableIsRead) {
   EXPECT_EQ(mount_point_of("/proc/self/status"), "/proc");
   EXPECT_FALSE(mount_point_of("/nonexistent/below/root").empty());
-  EXPECT_EQ(mount_point_of("C:\\x"), "");
+  EXPECT_EQ(mount_point_of(""), "");
+  InFolder("/", [] {
+    for (const char* relative : {"proc/self/status", "./proc/self/status", "././proc", "C:\\x"}) {
+      EXPECT_EQ(mount_point_of(relative), relative[0] == 'C' ? "/" : "/proc") << relative;
+    }
+  });
   EXPECT_TRUE(root_answers_at_once("/proc"));
   EXPECT_FALSE(root_answers_at_once("/proc/self")) << "not a mount point";
   EXPECT_FALSE(root_answers_at_once("C:\\"));
@@ -103,6 +119,7 @@ TEST(MountTable, AMountMadeMeanwhileIsSeen) {
     GTEST_SKIP() << "no tmpfs mount here: " << std::strerror(errno);
   }
   EXPECT_EQ(mount_point_of(item), folder);
+  InFolder(folder, [&] { EXPECT_EQ(mount_point_of("./item.txt"), folder); });
   EXPECT_TRUE(root_answers_at_once(folder));
   ASSERT_EQ(::umount2(folder.c_str(), MNT_DETACH), 0);
   EXPECT_EQ(mount_point_of(item), above);
