@@ -102,7 +102,7 @@ for entries in $sizes; do
   warm_cache="$work/warm-cache-$entries"
   mkdir -p "$warm_cache"
   for state in cold warm; do
-    ls_ms=() qt_floor_ms=() linux_ms=() linux_work=() linux_passes=() wine_ms=() wine_work=() floor_ms=()
+    ls_ms=() qt_floor_ms=() linux_ms=() linux_work=() linux_passes=() wine_ms=() wine_work=() wine_passes=() floor_ms=()
     # A warm start finds what the start before it left; at 1,000 entries
     # every row's thumbnail, since one start alone leaves most rows to the
     # background work under Wine. (Filling larger folders whole would take
@@ -140,11 +140,13 @@ for entries in $sizes; do
       if [ "$state" = cold ]; then cold_wine; else warm_wine; fi
       wine_ms+=("$(watch "test ListBox click" "$root/scripts/wine-run" "$folder/orvik.exe")")
       if [ "$state" = cold ]; then cold_wine; else warm_wine; fi
-      wine_work+=("$("$root/scripts/wine-run" "$folder/passes.exe" 2>/dev/null </dev/null | tr -d '\r' | work_ms)")
+      out=$("$root/scripts/wine-run" "$folder/passes.exe" 2>/dev/null </dev/null | tr -d '\r')
+      wine_work+=("$(work_ms <<<"$out")") wine_passes+=("$(passes_ms <<<"$out")")
       floor_ms+=("$(watch "list floor" "$root/scripts/wine-run" "$folder/floor.exe")")
     done
     w=$(printf '%s\n' "${wine_ms[@]}" | median)
     ww=$(printf '%s\n' "${wine_work[@]}" | median)
+    wp=$(printf '%s\n' "${wine_passes[@]}" | median)
     f=$(printf '%s\n' "${floor_ms[@]}" | median)
     echo "== $entries entries, $state cache (median of $runs runs, ms)"
     if [ "$only" != wine ]; then
@@ -160,6 +162,7 @@ for entries in $sizes; do
     fi
     echo "   Wine:  minimal Win32 program   $f"
     echo "          dialog shown            $w   of it thumbnail work $ww   beyond it / minimal: $(awk -v a="$w" -v b="$ww" -v c="$f" 'BEGIN { printf "%.2f", (a - b) / c }')"
+    echo "          deferred passes again   $wp"
   done
   rm -rf "$folder" "$work"/start-cache-"$entries"-* "$work/wine-warm" "$warm_cache"
 done
