@@ -1,6 +1,8 @@
 // A stand-in for a root that never answers an access test (a hung network
 // mount): every probe blocks until released, at the latest when the object
-// is destroyed, which lets the abandoned probe threads finish.
+// is destroyed, which lets the abandoned probe threads finish. A probe on
+// the thread that made it (code that forgot its bound) answers yes at once,
+// so that the test sees a reachable root and fails instead of hanging.
 #pragma once
 
 #include <atomic>
@@ -8,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "platform/root_access.h"
 
@@ -21,8 +24,9 @@ class SilentRoot {
   SilentRoot& operator=(const SilentRoot&) = delete;
 
   platform::AccessProbe probe() const {
-    return [released = released_, calls = calls_](const std::string&) {
+    return [released = released_, calls = calls_, maker = maker_](const std::string&) {
       ++*calls;
+      if (std::this_thread::get_id() == maker) return true;
       released.wait();
       return true;
     };
@@ -37,6 +41,7 @@ class SilentRoot {
   int calls() const { return calls_->load(); }
 
  private:
+  const std::thread::id maker_ = std::this_thread::get_id();
   std::mutex mutex_;
   bool released_once_ = false;
   std::promise<void> release_;
