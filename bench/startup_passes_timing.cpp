@@ -3,8 +3,9 @@
 // renderings, timed around each call; the window is shown as soon as it
 // ends, so the background completion that follows is not counted), and how
 // long both deferred passes take over the rows as the initialisation left
-// them, run once more on both lists once the dialog is shown. On a second
-// start over cached thumbnails that is the passes' whole work.
+// them, run once more on both lists once the dialog is shown, and fits of
+// the item list's width. On a second start over cached thumbnails the
+// passes are all the work there is.
 //   startup_passes_timing               prints the figures
 //   startup_passes_timing --fill-cache  renders every row's thumbnail first
 #include <atomic>
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "app/main_dialog.h"
+#include "app/plain_list.h"
 #include "files/path_primitives.h"
 #include "platform/application.h"
 #include "platform/ui_thread.h"
@@ -96,6 +98,18 @@ int main(int argc, char** argv) {
     std::printf("rows %d, shown after %.1f ms; thumbnail work in the initialisation %.1f ms (%d lookups %.1f ms, %d renderings %.1f ms)\n",
                 dialog.ItemList().RowCount(), ms_between(start, shown), lookups.ms + renders.ms, lookups.calls,
                 lookups.ms, renders.calls, renders.ms);
+    // Fits of the item list's width, each a single step on the user-interface
+    // thread: after every label was set anew (as the background work sets
+    // them), and with nothing changed since (as after a pass that changed
+    // few rows).
+    orvik::ODLB_ItemListBox& items = dialog.ItemList();
+    for (int row = 0; row < items.RowCount(); ++row) items.SetLabel(row, items.GetLabel(row));
+    const auto fit_all = Clock::now();
+    orvik::FitHorizontalExtent(&items);
+    const auto fit_none = Clock::now();
+    orvik::FitHorizontalExtent(&items);
+    std::printf("extent fit of the item list: every label new %.1f ms, none %.1f ms\n", ms_between(fit_all, fit_none),
+                ms_between(fit_none, Clock::now()));
     // The passes below do all the work themselves: renders in flight in the
     // background would otherwise hold them at the render gate.
     if (orvik::BackgroundCompletion* background = orvik::BackgroundFor(dialog.ItemList())) background->Stop();

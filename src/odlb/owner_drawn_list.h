@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "odlb/drop_list_box.h"
+#include "odlb/label_widths.h"
 #include "odlb/odlb_item_renderer.h"
 #include "odlb/odlb_renderer.h"
 
@@ -65,10 +66,14 @@ class OwnerDrawnItemList : public ListBase {
     return item_renderer_.AddRow(path, label, thumbPath);
   }
   virtual bool SetPath(int index, const std::string& text) { return item_renderer_.SetPath(index, text); }
-  virtual bool SetLabel(int index, const std::string& text) { return item_renderer_.SetLabel(index, text); }
+  virtual bool SetLabel(int index, const std::string& text) {
+    label_widths_.Forget(index);
+    return item_renderer_.SetLabel(index, text);
+  }
   virtual bool SetThumbPath(int index, const std::string& text) { return item_renderer_.SetThumbPath(index, text); }
   virtual bool ResetRows() {
     this->ResetContent();
+    label_widths_.Clear();
     return item_renderer_.ClearRows();
   }
   virtual std::string GetPath(int index) const { return item_renderer_.GetPath(index); }
@@ -77,13 +82,18 @@ class OwnerDrawnItemList : public ListBase {
   virtual bool DeleteAllRows() { return ResetRows(); }
 
   // The controls keep no row texts; their extent is fitted to the labels,
-  // which are also the rows' accessible names.
-  std::string ExtentText(int index) const override { return item_renderer_.GetLabel(index); }
+  // which are also the rows' accessible names. Only labels set since the
+  // last fit are measured.
+  int WidestRowText(const platform::ListFontMeasure& measure) override {
+    return label_widths_.Widest(measure.FontKey(), RowCount(),
+                                [&](int row) { return measure.RowTextWidth(item_renderer_.GetLabel(row)); });
+  }
   std::string AccessibleText(int index) const override { return item_renderer_.GetLabel(index); }
   int RowCount() const { return item_renderer_.RowCount(); }
 
  private:
   ODLB_ItemRenderer item_renderer_;
+  LabelWidths label_widths_;
 };
 
 class ODLB_ListBox : public OwnerDrawnList<platform::ListBox> {};

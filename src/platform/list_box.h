@@ -13,6 +13,7 @@
 namespace orvik::platform {
 
 class DrawingContext;
+class ListFontMeasure;
 
 inline constexpr int kNoSelection = -1;
 
@@ -88,8 +89,10 @@ class ListBox : public Window {
   virtual int CompareItem(const CompareItemRequest& request);
   // Adjusts the creation parameters; false stops the creation.
   virtual bool PreCreateWindow(CreateParams& params);
-  // The text of row `index` that the horizontal extent is fitted to.
-  virtual std::string ExtentText(int index) const;
+  // The width of the widest row text, which the horizontal extent is fitted
+  // to: each row's text as the control reports it, measured without its
+  // trailing white space.
+  virtual int WidestRowText(const ListFontMeasure& measure);
   // The name that assistive technology announces for row `index`.
   virtual std::string AccessibleText(int index) const { return GetText(index); }
   // Called once the object is bound to its control (and before the control
@@ -156,12 +159,19 @@ class ListFontMeasure {
 
   // Width of the text in pixels; 0 when nothing can be measured.
   int TextWidth(const std::string& text) const;
+  // Width of the text without its trailing white space, as a row's text
+  // counts for the list's horizontal extent.
+  int RowTextWidth(const std::string& text) const;
+  // Equal for two measures in the same font, so that widths measured with
+  // one hold for the other.
+  const std::string& FontKey() const;
   // Height of the text's line in pixels; 0 when nothing can be measured.
   int TextHeight(const std::string& text) const;
 
  private:
   struct Context;
   std::unique_ptr<Context> context_;
+  std::string font_key_;
 };
 
 }  // namespace orvik::platform

@@ -215,6 +215,9 @@ void BackgroundCompletion::RowChanged(Slot& slot) {
   slot.last_repaint = now;
   slot.dirty = false;
   slot.rows->Repaint();
+  // The list measures only the labels set since its last fit, so fitting
+  // with each repaint keeps the last fit as short as the others.
+  slot.rows->FitExtent();
 }
 
 void BackgroundCompletion::FinishIfDone(Slot& slot) {

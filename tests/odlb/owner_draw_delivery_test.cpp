@@ -132,18 +132,33 @@ TEST(OwnerDrawDelivery, AttachListSizesRowsFromTheListsFont) {
 }
 
 // The owner-drawn controls keep no texts: their extent follows the widest
-// label, with the plain list's formula.
+// label, with the plain list's formula. Label widths are kept from one fit
+// to the next, so what changed in between must be measured afresh: a label,
+// a row added, the rows refilled, the font.
 TEST(OwnerDrawDelivery, ExtentOfAnItemListFollowsItsWidestLabel) {
   MainDialog dialog;
   testing::when_shown([&] {
     ODLB_ItemListBox& list = dialog.ItemList();
+    const int bare = 2 * platform::system_metric(platform::SystemMetric::kEdgeWidth) +
+                     platform::system_metric(platform::SystemMetric::kVScrollWidth);
+    const auto fitted = [&] { return FitHorizontalExtent(&list) ? list.GetHorizontalExtent() - bare : -1; };
+    const auto width = [&](const char* text) { return platform::ListFontMeasure(list).TextWidth(text); };
     list.DeleteAllRows();  // filled from the dialog's folder at initialisation
     list.AddRow("/a/1", "short", "");
     list.AddRow("/a/2", "a much longer label   ", "");
-    ASSERT_TRUE(FitHorizontalExtent(&list));
-    const int bare = 2 * platform::system_metric(platform::SystemMetric::kEdgeWidth) +
-                     platform::system_metric(platform::SystemMetric::kVScrollWidth);
-    EXPECT_EQ(list.GetHorizontalExtent() - bare, platform::ListFontMeasure(list).TextWidth("a much longer label"));
+    EXPECT_EQ(fitted(), width("a much longer label"));
+    ASSERT_TRUE(list.SetLabel(1, "mid label"));
+    EXPECT_EQ(fitted(), width("mid label")) << "a label made shorter";
+    list.AddRow("/a/3", "the longest label of them all", "");
+    EXPECT_EQ(fitted(), width("the longest label of them all")) << "a row added";
+    list.DeleteAllRows();
+    list.AddRow("/b/1", "x", "");
+    EXPECT_EQ(fitted(), width("x")) << "the rows refilled";
+    {
+      const testing::CellHeightFont larger(list, 40);
+      ASSERT_GT(width("x"), platform::ListFontMeasure(dialog.DropList()).TextWidth("x"));
+      EXPECT_EQ(fitted(), width("x")) << "another font";
+    }
     dialog.EndDialog(platform::kIdCancel);
   });
   dialog.DoModal();

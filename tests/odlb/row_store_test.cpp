@@ -67,7 +67,7 @@ TEST(OwnerDrawnLists, ListOperationsForwardToTheItemRenderer) {
   ASSERT_TRUE(list.AddRow("C:\\x", "x", "tx"));
   ASSERT_TRUE(list.SetThumbPath(0, "changed"));
   EXPECT_EQ(list.GetThumbPath(0), "changed");
-  EXPECT_EQ(list.ExtentText(0), "x");
+  EXPECT_EQ(list.GetLabel(0), "x");
   ASSERT_TRUE(list.SetRowHeight(24));
   EXPECT_EQ(list.GetRowHeight(), 24);
 

@@ -174,7 +174,10 @@ struct ListFontMeasure::Context {
 };
 
 ListFontMeasure::ListFontMeasure(const ListBox& list) {
-  if (const qt::ListView* v = view(list)) context_ = std::make_unique<Context>(v->font());
+  if (const qt::ListView* v = view(list)) {
+    context_ = std::make_unique<Context>(v->font());
+    font_key_ = v->font().key().toStdString();
+  }
 }
 
 ListFontMeasure::~ListFontMeasure() = default;

@@ -180,8 +180,26 @@ struct ListFontMeasure::Context {
   win32::TextAdvances advances;
 };
 
+namespace {
+
+// The font's description, which tells two fonts apart even where a handle
+// value was used again; the system font has none.
+std::string font_key(HFONT font) {
+  LOGFONTA description{};
+  if (font == nullptr || ::GetObjectA(font, sizeof description, &description) != sizeof description) return "system";
+  description.lfFaceName[LF_FACESIZE - 1] = '\0';
+  return std::to_string(description.lfHeight) + ' ' + std::to_string(description.lfWidth) + ' ' +
+         std::to_string(description.lfWeight) + ' ' + std::to_string(description.lfItalic) + ' ' +
+         std::to_string(description.lfCharSet) + ' ' + description.lfFaceName;
+}
+
+}  // namespace
+
 ListFontMeasure::ListFontMeasure(const ListBox& list) {
-  if (list.HasWindow()) context_ = std::make_unique<Context>(static_cast<HWND>(list.Handle()));
+  if (!list.HasWindow()) return;
+  const HWND control = static_cast<HWND>(list.Handle());
+  context_ = std::make_unique<Context>(control);
+  font_key_ = font_key(GetWindowFont(control));
 }
 
 ListFontMeasure::~ListFontMeasure() = default;
