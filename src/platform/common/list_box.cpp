@@ -12,6 +12,11 @@ void ListBox::MeasureItem(MeasureItemRequest&) {}
 int ListBox::CompareItem(const CompareItemRequest&) { return 0; }
 bool ListBox::PreCreateWindow(CreateParams&) { return true; }
 
+void ListBox::OnControlBound() {}
+void ListBox::OnDropFiles(const std::vector<std::string>&) {}
+void ListBox::OnDropFileLeftOut(const std::string&) {}
+void ListBox::OnMouseMove() {}
+
 // The row count is asked again before every row, as the control may change.
 int ListBox::WidestRowText(const ListFontMeasure& measure) {
   int widest = 0;
@@ -25,9 +30,5 @@ int ListFontMeasure::RowTextWidth(const std::string& text) const {
 }
 
 const std::string& ListFontMeasure::FontKey() const { return font_key_; }
-void ListBox::OnControlBound() {}
-void ListBox::OnDropFiles(const std::vector<std::string>&) {}
-void ListBox::OnDropFileLeftOut(const std::string&) {}
-void ListBox::OnMouseMove() {}
 
 }  // namespace orvik::platform
