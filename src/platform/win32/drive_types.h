@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 namespace orvik::platform::win32 {
@@ -20,5 +21,8 @@ UINT kept_drive_type(const std::string& root);
 // for the server of a mapped drive, so the question is asked on a probe
 // thread.
 bool drive_is_local(const std::string& root);
+
+// Replaces GetDriveTypeA for both; an empty function brings it back.
+void SetDriveTypeQueryForTests(std::function<UINT(const std::string& root)> query);
 
 }  // namespace orvik::platform::win32
