@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <filesystem>
@@ -20,7 +21,9 @@
 #include "files/path_primitives.h"
 #include "platform/application.h"
 #include "platform/clock.h"
+#include "platform/list_box.h"
 #include "platform/separator.h"
+#include "platform/system_metrics.h"
 #include "progress/progress_counter.h"
 #include "support/native_files.h"
 #include "support/program_run.h"
@@ -295,6 +298,45 @@ TEST_F(BackgroundWork, TheTitleShowsTheProgressAndClosingStops) {
   // Rows 1 to 19 are the workers' and done; steps taken while the meter's
   // total was too small to show are counted all the same.
   EXPECT_EQ(mid_way.rfind(title + "    SetODLB_D_I ...  ( 19 / ", 0), 0u) << mid_way;
+}
+
+// The list's extent follows the rows the workers complete while others
+// still wait, not only once the work is through: each repaint also fits it,
+// measuring only the labels set since.
+TEST_F(BackgroundWork, TheExtentFollowsTheRowsWhileTheWorkRuns) {
+  background.reset();
+  MainDialog dialog;
+  testing::when_shown([&] {
+    ODLB_DropItemListBox& list = dialog.DropList();
+    ASSERT_TRUE(testing::handle_events_until([&] { return !dialog.Background().Busy(); }, kPatience));
+    testing::handle_events_until([] { return false; }, 150ms);  // past the last repaint's interval
+    const FileList items = make_items("extent", 3);
+    list.DeleteAllRows();
+    list.AddRow(items[0], "short", "");
+    list.AddRow(items[1], "a label far longer than any other", "");
+    list.AddRow(items[2], "short", "");
+    const auto fitted_extent = [&] {
+      const platform::ListFontMeasure measure(list);
+      int widest = 0;
+      for (int i = 0; i < list.RowCount(); ++i) widest = std::max(widest, measure.RowTextWidth(list.GetLabel(i)));
+      return widest + 2 * platform::system_metric(platform::SystemMetric::kEdgeWidth) +
+             platform::system_metric(platform::SystemMetric::kVScrollWidth);
+    };
+    hold(items[2]);
+    ASSERT_TRUE(SetODLB_D_I(list));  // renders row 0 itself, which uses up its second
+    const int long_extent = list.GetHorizontalExtent();
+    ASSERT_EQ(long_extent, fitted_extent());
+    ASSERT_TRUE(testing::handle_events_until([&] { return list.GetLabel(1) == "f1.txt"; }, kPatience));
+    EXPECT_TRUE(dialog.Background().Busy()) << "row 2 still waits";
+    EXPECT_LT(list.GetHorizontalExtent(), long_extent);
+    EXPECT_EQ(list.GetHorizontalExtent(), fitted_extent());
+    release_all();
+    ASSERT_TRUE(testing::handle_events_until([&] { return !dialog.Background().Busy(); }, kPatience));
+    EXPECT_EQ(list.GetLabel(2), "f2.txt");
+    EXPECT_EQ(list.GetHorizontalExtent(), fitted_extent());
+    dialog.EndDialog(platform::kIdCancel);
+  });
+  dialog.DoModal();
 }
 
 // The pass on this thread and a worker can reach the same file: the second
